@@ -1,0 +1,16 @@
+#include "platform/core/headless_loop.h"
+
+#include "platform/core/frame_loop.h"
+
+#include <cmath>
+
+namespace engine {
+
+void HeadlessLoop::Run(double seconds, double step) {
+    if (!(step > 0)) step = 1.0 / 60.0;
+    const auto frames = static_cast<long long>(std::llround(seconds / step));
+    for (long long i = 0; i < frames; ++i)
+        if (!FrameLoop::IsApplicationPaused()) FrameLoop::RunFrame(step);
+}
+
+}  // namespace engine

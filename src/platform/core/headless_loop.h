@@ -1,0 +1,13 @@
+#pragma once
+// The loop without a window: fixed real steps, so real-time waits are exact in tests.
+
+namespace engine {
+
+class HeadlessLoop {
+public:
+    /// Runs frames of `step` seconds until `seconds` of real time have passed (frames are
+    /// skipped while the application is paused, but the clock still moves).
+    static void Run(double seconds, double step = 1.0 / 60.0);
+};
+
+}  // namespace engine
