@@ -29,11 +29,11 @@ public:
     /// Order of creation in the context: Start and Update run in this order.
     std::uint64_t CreationSeq() const { return creationSeq_; }
 
-protected:
-    Component() = default;
-
     /// True once Destroy has been asked for this component or its object.
     bool IsDestroying() const { return destroying_; }
+
+protected:
+    Component() = default;
 
 private:
     friend class GameObject;

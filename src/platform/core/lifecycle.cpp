@@ -172,7 +172,10 @@ void LifecycleAccess::RequestDestroy(GameObject& object) {
         GameObject* go = stack.back();
         stack.pop_back();
         go->destroying_ = true;
-        for (const auto& c : go->components_) c->destroying_ = true;
+        for (const auto& c : go->components_) {
+            c->destroying_ = true;
+            Ctx().scheduler.DropOwner(c->GetInstanceId());
+        }
         for (Transform* child : go->GetTransform().Children()) stack.push_back(&child->GetGameObject());
     }
     Ctx().pendingDestroy.push_back(object.GetInstanceId());
@@ -185,6 +188,7 @@ void LifecycleAccess::RequestDestroy(Component& component) {
         return;
     }
     component.destroying_ = true;
+    Ctx().scheduler.DropOwner(component.GetInstanceId());
     Ctx().pendingDestroy.push_back(component.GetInstanceId());
 }
 

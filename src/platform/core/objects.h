@@ -36,8 +36,9 @@ public:
     BuildScope& operator=(const BuildScope&) = delete;
 };
 
-/// Destroys an object (with its children) or a component at the end of this frame,
-/// or after `delay` seconds of game time. Null is ignored.
+/// Destroys an object (with its children) or a component: from now on it gets no Update,
+/// routine step or delayed call; at the end of this frame (or after `delay` seconds of game
+/// time) it gets OnDisable and OnDestroy and is freed. Null is ignored.
 void Destroy(GameObject* object, float delay = 0);
 void Destroy(Component* component, float delay = 0);
 template <class T>

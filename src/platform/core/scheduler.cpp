@@ -58,6 +58,10 @@ double RealClock() { return Ctx().time.realTime; }
 
 namespace {
 
+// Clocks are sums of frame steps; this keeps a wait of exactly N steps from missing its frame
+// by a rounding error.
+constexpr double kTimeEpsilon = 1e-7;
+
 // A small guard so compaction never runs while an iteration is on the stack.
 struct DepthGuard {
     int& depth;
@@ -213,8 +217,8 @@ void Scheduler::RunStep() {
                 bool ready = false;
                 switch (r.wait) {
                     case detail::WaitKind::NextFrame: ready = true; break;
-                    case detail::WaitKind::GameTime: ready = time.gameTime >= r.until; break;
-                    case detail::WaitKind::RealTime: ready = time.realTime >= r.until; break;
+                    case detail::WaitKind::GameTime: ready = time.gameTime + kTimeEpsilon >= r.until; break;
+                    case detail::WaitKind::RealTime: ready = time.realTime + kTimeEpsilon >= r.until; break;
                     case detail::WaitKind::Until: {
                         try {
                             ready = !r.predicate || r.predicate();
@@ -230,7 +234,7 @@ void Scheduler::RunStep() {
                 if (ready && !e.dead) Resume(e);
             } else if (e.invoke) {
                 detail::InvokeEntry& inv = *e.invoke;
-                if (time.gameTime < inv.due || inv.lastFrame == time.frameCount) continue;
+                if (time.gameTime + kTimeEpsilon < inv.due || inv.lastFrame == time.frameCount) continue;
                 inv.lastFrame = time.frameCount;
                 if (inv.repeating) {
                     inv.due = inv.rate > 0 ? inv.due + inv.rate : time.gameTime;
