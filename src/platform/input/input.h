@@ -1,0 +1,70 @@
+#pragma once
+// Pointer, key and axis input as the game reads it. The front end (or a test) feeds events;
+// the frame's input step turns them into this frame's state and dispatches pointer-downs.
+
+#include <glm/vec2.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class KeyCode { None, W, A, S, D, Up, Down, Left, Right, Space, Escape, Return, Backspace, LeftShift, F11 };
+
+/// One pointer (mouse or touch) in screen pixels, origin bottom-left.
+struct PointerState {
+    int id = 0;
+    glm::vec2 position{0};
+    glm::vec2 delta{0};
+    bool down = false;     ///< went down this frame
+    bool held = false;     ///< is down now
+    bool up = false;       ///< went up this frame
+    bool secondary = false;  ///< the right mouse button
+};
+
+struct InputState {
+    std::vector<PointerState> pointers;
+    std::vector<KeyCode> keysHeld;
+    std::vector<KeyCode> keysDown;
+    std::vector<KeyCode> keysUp;
+    glm::vec2 mouseScroll{0};
+    std::string textTyped;  ///< text entered this frame (for input fields)
+    // Events queued by the front end or a test for the next frame.
+    struct QueuedPointer {
+        int id;
+        glm::vec2 position;
+        enum Kind { Down, Move, Up } kind;
+        bool secondary;
+    };
+    std::vector<QueuedPointer> queuedPointers;
+    std::vector<std::pair<KeyCode, bool>> queuedKeys;
+    std::string queuedText;
+};
+
+class Input {
+public:
+    // [SECTION] Feeding (front end, tests)
+    static void QueuePointerDown(glm::vec2 position, int id = 0, bool secondary = false);
+    static void QueuePointerMove(glm::vec2 position, int id = 0);
+    static void QueuePointerUp(glm::vec2 position, int id = 0);
+    static void QueueKey(KeyCode key, bool down);
+    static void QueueText(std::string_view text);
+
+    // [SECTION] Reading (game)
+    /// Pointers this frame, the first one first.
+    static const std::vector<PointerState>& Pointers();
+    /// The first pointer, if any is down or went up this frame.
+    static const PointerState* Primary();
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    /// "Horizontal" (A/D, Left/Right) or "Vertical" (S/W, Down/Up): -1, 0 or 1.
+    static float GetAxisRaw(std::string_view axis);
+    static const std::string& TextTyped();
+
+    /// Internal: step 1 of the frame turns queued events into this frame's state.
+    static void BeginFrame();
+};
+
+}  // namespace engine
