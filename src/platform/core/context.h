@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <map>
+#include <typeindex>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +36,25 @@ public:
     EngineContext(const EngineContext&) = delete;
     EngineContext& operator=(const EngineContext&) = delete;
 
+    /// A per-context module of the engine layer (physics world, input state, audio ...),
+    /// made on first use and dropped after every object of the context has gone.
+    template <class T>
+    T& Module() {
+        auto& slot = modules_[std::type_index(typeid(T))];
+        if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+        return *static_cast<T*>(slot.get());
+    }
+    template <class T>
+    T* FindModule() {
+        auto it = modules_.find(std::type_index(typeid(T)));
+        return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+private:
+    // Declared first so that it is destroyed last, after the objects that may use a module.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> modules_;
+
+public:
     HandleTable handles;
     TimeState time;
     LayerTable layers;

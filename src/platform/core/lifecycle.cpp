@@ -163,6 +163,14 @@ void LifecycleAccess::SendPointerDown(Behaviour& b) {
     if (b.IsActiveAndEnabled()) SafeCallback("OnPointerDown", [&] { b.OnPointerDown(); });
 }
 
+void LifecycleAccess::SendTriggerStay(Behaviour& b, Collider& other) {
+    if (b.IsActiveAndEnabled()) SafeCallback("OnTriggerStay", [&] { b.OnTriggerStay(other); });
+}
+
+void LifecycleAccess::SendTriggerExit(Behaviour& b, Collider& other) {
+    if (b.IsActiveAndEnabled()) SafeCallback("OnTriggerExit", [&] { b.OnTriggerExit(other); });
+}
+
 // [SECTION] Destruction
 
 void LifecycleAccess::RequestDestroy(GameObject& object) {

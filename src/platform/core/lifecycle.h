@@ -8,6 +8,7 @@
 namespace engine {
 
 class Behaviour;
+class Collider;
 class Component;
 class EngineContext;
 class GameObject;
@@ -23,6 +24,8 @@ struct LifecycleAccess {
     static void RunUpdates(EngineContext& context, bool late);
     static void SendApplicationPause(EngineContext& context, bool paused);
     static void SendPointerDown(Behaviour& behaviour);
+    static void SendTriggerStay(Behaviour& behaviour, Collider& other);
+    static void SendTriggerExit(Behaviour& behaviour, Collider& other);
 
     static void RequestDestroy(GameObject& object);
     static void RequestDestroy(Component& component);

@@ -8,16 +8,8 @@
 namespace engine {
 namespace {
 
-// Input state lives beside the engine context: one per context, made on first use.
-InputState& State() {
-    static EngineContext* owner = nullptr;
-    static std::unique_ptr<InputState> state;
-    if (owner != &Ctx() || !state) {
-        owner = &Ctx();
-        state = std::make_unique<InputState>();
-    }
-    return *state;
-}
+// Input state lives in the engine context: one per context, made on first use.
+InputState& State() { return Ctx().Module<InputState>(); }
 
 bool Contains(const std::vector<KeyCode>& keys, KeyCode key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
