@@ -1,0 +1,367 @@
+#pragma once
+// JSON of records through their field lists: a writer and an overwrite-reader.
+//
+// Supported field types: bool, integers, enums (stored as their integer), float, double,
+// std::string, glm::vec3 (an object with x, y, z), records (objects) and std::vector of any of
+// these (arrays). Reading follows one rule everywhere: a present key overwrites, a missing key
+// keeps the old value, an unknown key is ignored, a list is replaced wholesale, and a value of the
+// wrong JSON type counts as missing. What counts as the wrong type:
+//   - bool: anything but true/false (0 and 1 are not booleans);
+//   - integers and enums: a number written with a fraction or exponent (2.5, 3.0, 1e2), or one
+//     outside the field's range (an int takes -2147483648..2147483647);
+//   - float: a number beyond the float range; integers are fine (3 reads as 3.0f);
+//   - a list: anything but an array, or any element of the wrong type (the whole list is kept as
+//     it was, since dropping one element would shift the others);
+//   - null, for every type (the writer stores a non-finite float as null).
+// Elements of a list of records start as default-constructed records, so their missing keys take
+// the record's defaults.
+
+#include "platform/storage/json_number.h"
+#include "platform/storage/json_text.h"
+#include "platform/storage/record_fields.h"
+
+#include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+/// Why a field was not read.
+enum class JsonIssueKind {
+    WrongType,  ///< present, but of the wrong JSON type or out of range: the old value was kept
+    Missing,    ///< absent (reported only when asked for): the old value was kept
+};
+
+/// One field the reader could not take, with its path ("items[3].packCount").
+struct JsonFieldIssue {
+    std::string path;
+    JsonIssueKind kind = JsonIssueKind::WrongType;
+    std::string message;
+};
+
+/// Options of the reader.
+struct JsonReadOptions {
+    /// Also report keys the text lacks (a data asset must name every field; a save need not).
+    bool reportMissing = false;
+};
+
+namespace detail {
+
+template <class T>
+struct IsStdVector : std::false_type {};
+template <class T, class A>
+struct IsStdVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+inline constexpr bool kUnsupportedField = false;
+
+// Appends ".name" or "[index]" to a path for the lifetime of the scope.
+class JsonPathScope {
+public:
+    JsonPathScope(std::string& path, std::string_view name) : target(path), restoreSize(path.size()) {
+        if (!target.empty()) target += '.';
+        target += name;
+    }
+    JsonPathScope(std::string& path, std::size_t index) : target(path), restoreSize(path.size()) {
+        target += '[';
+        target += std::to_string(index);
+        target += ']';
+    }
+    ~JsonPathScope() { target.resize(restoreSize); }
+    JsonPathScope(const JsonPathScope&) = delete;
+    JsonPathScope& operator=(const JsonPathScope&) = delete;
+
+private:
+    std::string& target;
+    std::size_t restoreSize;
+};
+
+struct JsonWriteContext {
+    std::string path;
+};
+
+struct JsonReadContext {
+    std::vector<JsonFieldIssue>* issues = nullptr;
+    JsonReadOptions options;
+    std::string path;
+};
+
+/// Logs that a non-finite number at `path` was written as null.
+void LogNonFiniteNumber(const std::string& path);
+/// Records a wrong-typed value: "expected <expected>, found <what the value is>".
+void ReportWrongType(JsonReadContext& context, std::string_view expected,
+                     const nlohmann::ordered_json& found);
+/// Records a number outside the field's range.
+void ReportOutOfRange(JsonReadContext& context, std::string_view target, const nlohmann::ordered_json& found);
+/// Records a missing key when the options ask for it.
+void ReportMissing(JsonReadContext& context);
+
+template <class T>
+nlohmann::ordered_json WriteValue(const T& value, JsonWriteContext& context);
+template <class T>
+bool ReadValue(const nlohmann::ordered_json& json, T& out, JsonReadContext& context);
+
+inline nlohmann::ordered_json WriteFloat(float value, JsonWriteContext& context) {
+    if (!std::isfinite(value)) {
+        LogNonFiniteNumber(context.path);
+        return nullptr;
+    }
+    return FloatToShortestDouble(value);
+}
+
+template <class Integer>
+nlohmann::ordered_json WriteInteger(Integer value) {
+    if constexpr (std::is_signed_v<Integer>) {
+        return static_cast<std::int64_t>(value);
+    } else {
+        return static_cast<std::uint64_t>(value);
+    }
+}
+
+template <class Integer>
+bool ReadInteger(const nlohmann::ordered_json& json, Integer& out, JsonReadContext& context) {
+    using Limits = std::numeric_limits<Integer>;
+    if (json.is_number_unsigned()) {
+        const auto number = json.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(Limits::max())) {
+            ReportOutOfRange(context, "an integer", json);
+            return false;
+        }
+        out = static_cast<Integer>(number);
+        return true;
+    }
+    if (json.is_number_integer()) {
+        const auto number = json.get<std::int64_t>();
+        const bool inRange = std::is_signed_v<Integer>
+                                 ? number >= static_cast<std::int64_t>(Limits::min()) &&
+                                       number <= static_cast<std::int64_t>(Limits::max())
+                                 : number >= 0 && static_cast<std::uint64_t>(number) <=
+                                                      static_cast<std::uint64_t>(Limits::max());
+        if (!inRange) {
+            ReportOutOfRange(context, "an integer", json);
+            return false;
+        }
+        out = static_cast<Integer>(number);
+        return true;
+    }
+    ReportWrongType(context, "an integer", json);
+    return false;
+}
+
+// Reads one key of an object into `member`; a missing key or a wrong-typed value keeps it.
+template <class T>
+void ReadMember(const nlohmann::ordered_json& object, std::string_view name, T& member,
+                JsonReadContext& context) {
+    JsonPathScope scope(context.path, name);
+    const auto found = object.find(name);
+    if (found == object.end()) {
+        ReportMissing(context);
+        return;
+    }
+    ReadValue(*found, member, context);
+}
+
+template <class T>
+T DefaultElement() {
+    if constexpr (std::is_same_v<T, glm::vec3>) {
+        return glm::vec3(0.0f);
+    } else {
+        return T{};
+    }
+}
+
+template <class T>
+nlohmann::ordered_json WriteValue(const T& value, JsonWriteContext& context) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return value;
+    } else if constexpr (std::is_enum_v<T>) {
+        return WriteInteger(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        return WriteInteger(value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return WriteFloat(value, context);
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (!std::isfinite(value)) {
+            LogNonFiniteNumber(context.path);
+            return nullptr;
+        }
+        return value;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return value;
+    } else if constexpr (std::is_same_v<T, glm::vec3>) {
+        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        const char* const names[] = {"x", "y", "z"};
+        for (int axis = 0; axis < 3; ++axis) {
+            JsonPathScope scope(context.path, names[axis]);
+            object[names[axis]] = WriteFloat(value[axis], context);
+        }
+        return object;
+    } else if constexpr (FieldRecord<T>) {
+        static_assert(HasUniqueFieldNames<T>(), "two fields of this record share a name");
+        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        ForEachField(value, [&](std::string_view name, const auto& member) {
+            JsonPathScope scope(context.path, name);
+            object[std::string(name)] = WriteValue(member, context);
+        });
+        return object;
+    } else if constexpr (IsStdVector<T>::value) {
+        using Element = typename T::value_type;
+        nlohmann::ordered_json array = nlohmann::ordered_json::array();
+        array.get_ref<nlohmann::ordered_json::array_t&>().reserve(value.size());
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            JsonPathScope scope(context.path, i);
+            array.push_back(WriteValue<Element>(value[i], context));
+        }
+        return array;
+    } else {
+        static_assert(kUnsupportedField<T>, "this field type has no JSON form");
+    }
+}
+
+template <class T>
+bool ReadValue(const nlohmann::ordered_json& json, T& out, JsonReadContext& context) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!json.is_boolean()) {
+            ReportWrongType(context, "a boolean", json);
+            return false;
+        }
+        out = json.get<bool>();
+        return true;
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> number{};
+        if (!ReadInteger(json, number, context)) return false;
+        out = static_cast<T>(number);
+        return true;
+    } else if constexpr (std::is_integral_v<T>) {
+        return ReadInteger(json, out, context);
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (!json.is_number()) {
+            ReportWrongType(context, "a number", json);
+            return false;
+        }
+        if (!FloatFromJsonDouble(json.get<double>(), out)) {
+            ReportOutOfRange(context, "a float", json);
+            return false;
+        }
+        return true;
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (!json.is_number()) {
+            ReportWrongType(context, "a number", json);
+            return false;
+        }
+        const double number = json.get<double>();
+        if (!std::isfinite(number)) {
+            ReportOutOfRange(context, "a double", json);
+            return false;
+        }
+        out = number;
+        return true;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!json.is_string()) {
+            ReportWrongType(context, "a string", json);
+            return false;
+        }
+        out = json.get_ref<const std::string&>();
+        return true;
+    } else if constexpr (std::is_same_v<T, glm::vec3>) {
+        if (!json.is_object()) {
+            ReportWrongType(context, "an object with x, y, z", json);
+            return false;
+        }
+        ReadMember(json, "x", out.x, context);
+        ReadMember(json, "y", out.y, context);
+        ReadMember(json, "z", out.z, context);
+        return true;
+    } else if constexpr (FieldRecord<T>) {
+        static_assert(HasUniqueFieldNames<T>(), "two fields of this record share a name");
+        if (!json.is_object()) {
+            ReportWrongType(context, "an object", json);
+            return false;
+        }
+        ForEachField(out,
+                     [&](std::string_view name, auto& member) { ReadMember(json, name, member, context); });
+        return true;
+    } else if constexpr (IsStdVector<T>::value) {
+        using Element = typename T::value_type;
+        if (!json.is_array()) {
+            ReportWrongType(context, "a list", json);
+            return false;
+        }
+        T list;
+        list.reserve(json.size());
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            JsonPathScope scope(context.path, i);
+            Element element = DefaultElement<Element>();
+            if (!ReadValue(json[i], element, context)) return false;
+            list.push_back(std::move(element));
+        }
+        out = std::move(list);
+        return true;
+    } else {
+        static_assert(kUnsupportedField<T>, "this field type has no JSON form");
+    }
+}
+
+}  // namespace detail
+
+/// Writes any supported value (a record, a list, a number...) as a JSON tree. Floats are stored
+/// as the double of their shortest text, so DumpJson prints that text. Non-finite numbers become
+/// null, with one logged line each naming the field.
+template <class T>
+nlohmann::ordered_json WriteJsonValue(const T& value) {
+    detail::JsonWriteContext context;
+    return detail::WriteValue(value, context);
+}
+
+/// Writes a record as a JSON object, keys in field order.
+template <FieldRecord Record>
+nlohmann::ordered_json WriteFields(const Record& record) {
+    return WriteJsonValue(record);
+}
+
+/// Reads a JSON tree into any supported value with the overwrite rules above. Returns false when
+/// the value as a whole was of the wrong type (and so was kept). Every field that could not be
+/// read is appended to `issues` when given, with its path; nothing is logged.
+template <class T>
+bool ReadJsonValue(const nlohmann::ordered_json& json, T& value,
+                   std::vector<JsonFieldIssue>* issues = nullptr, JsonReadOptions options = {}) {
+    detail::JsonReadContext context{issues, options, {}};
+    return detail::ReadValue(json, value, context);
+}
+
+/// Overwrites a record from a JSON object; returns false (changing nothing) when it is not one.
+template <FieldRecord Record>
+bool ReadFieldsOverwrite(const nlohmann::ordered_json& object, Record& record,
+                         std::vector<JsonFieldIssue>* issues = nullptr, JsonReadOptions options = {}) {
+    return ReadJsonValue(object, record, issues, options);
+}
+
+/// The JSON text of a record: pretty (4-space indents) by default, else compact.
+template <FieldRecord Record>
+std::string ToJson(const Record& record, bool pretty = true) {
+    return DumpJson(WriteFields(record), pretty);
+}
+
+/// Parses the whole text, then overwrites the record from it. Returns false and changes nothing
+/// when the text is not valid JSON or not an object; `error` then says why. Logs nothing: callers
+/// log one line naming what they were reading. Fields of the wrong type are skipped silently.
+template <FieldRecord Record>
+bool FromJsonOverwrite(std::string_view text, Record& record, std::string* error = nullptr) {
+    nlohmann::ordered_json json;
+    if (!ParseJsonText(text, json, error)) return false;
+    if (!json.is_object()) {
+        if (error) *error = "the JSON text is not an object";
+        return false;
+    }
+    return ReadFieldsOverwrite(json, record);
+}
+
+}  // namespace engine

@@ -1,0 +1,300 @@
+#include "platform/storage/stored_settings.h"
+
+#include "platform/app/application.h"
+#include "platform/app/log.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr int kBusyTimeoutMilliseconds = 2000;
+constexpr const char* kCreateTable =
+    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID";
+constexpr const char* kUpsert =
+    "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
+    "excluded.value";
+constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
+
+// A prepared statement finalised when it goes out of scope.
+class ScopedStatement {
+public:
+    ScopedStatement(sqlite3* database, const char* sql) {
+        if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK) statement = nullptr;
+    }
+    ~ScopedStatement() { sqlite3_finalize(statement); }
+    ScopedStatement(const ScopedStatement&) = delete;
+    ScopedStatement& operator=(const ScopedStatement&) = delete;
+
+    sqlite3_stmt* Get() const { return statement; }
+
+private:
+    sqlite3_stmt* statement = nullptr;
+};
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (!text) return std::string();
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    // The text outlives the step that uses it, so SQLite need not copy it.
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) ==
+           SQLITE_OK;
+}
+
+bool Exec(sqlite3* database, const char* sql) {
+    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool PathExists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+std::string TimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::array<char, 32> text{};
+    const std::size_t length = std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
+    return std::string(text.data(), length);
+}
+
+// Errors that say the file is in use or memory ran out, not that the file is broken.
+bool IsTransient(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+}
+
+std::unique_ptr<StoredSettings>& SharedSlot() {
+    static std::unique_ptr<StoredSettings> shared;
+    return shared;
+}
+
+}  // namespace
+
+StoredSettings::StoredSettings(std::string databasePath) : path(std::move(databasePath)) {
+    std::string reason;
+    OpenResult result = TryOpen(reason);
+    if (result == OpenResult::Broken) {
+        std::string movedTo;
+        std::string moveError;
+        if (MoveAside(movedTo, moveError)) {
+            Debug::LogErrorf(
+                "stored settings: {} could not be used ({}); moved it to {} and started a new one", path,
+                reason, movedTo);
+            result = TryOpen(reason);
+        } else {
+            reason += "; moving it aside failed: " + moveError;
+            result = OpenResult::Unavailable;
+        }
+    }
+    if (result != OpenResult::Opened) {
+        Debug::LogErrorf("stored settings: cannot open {} ({}); keeping settings in memory only", path,
+                         reason);
+    }
+}
+
+StoredSettings::~StoredSettings() {
+    Close();
+}
+
+bool StoredSettings::HasKey(std::string_view key) const {
+    if (const auto change = pending.find(key); change != pending.end()) return change->second.has_value();
+    return committed.find(key) != committed.end();
+}
+
+std::string StoredSettings::GetString(std::string_view key, std::string_view defaultValue) const {
+    if (const auto change = pending.find(key); change != pending.end()) {
+        return change->second ? *change->second : std::string(defaultValue);
+    }
+    if (const auto value = committed.find(key); value != committed.end()) return value->second;
+    return std::string(defaultValue);
+}
+
+void StoredSettings::SetString(std::string_view key, std::string_view value) {
+    pending.insert_or_assign(std::string(key), std::optional<std::string>(std::string(value)));
+}
+
+void StoredSettings::DeleteKey(std::string_view key) {
+    pending.insert_or_assign(std::string(key), std::optional<std::string>());
+}
+
+bool StoredSettings::Save() {
+    const bool written = database ? WritePending() : false;
+    if (database && !written) return false;
+    for (auto& [key, value] : pending) {
+        if (value) {
+            committed.insert_or_assign(key, std::move(*value));
+        } else {
+            committed.erase(key);
+        }
+    }
+    pending.clear();
+    return written;
+}
+
+StoredSettings& StoredSettings::Shared() {
+    auto& shared = SharedSlot();
+    if (!shared) {
+        const auto file = std::filesystem::path(Application::PersistentDataPath()) / kFileName;
+        shared = std::make_unique<StoredSettings>(file.string());
+    }
+    return *shared;
+}
+
+void StoredSettings::ResetShared() {
+    SharedSlot().reset();
+}
+
+StoredSettings::OpenResult StoredSettings::TryOpen(std::string& reason) {
+    const bool existed = PathExists(path);
+    int code = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    bool opened = code == SQLITE_OK;
+    if (opened) {
+        sqlite3_extended_result_codes(database, 1);
+        sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds);
+        // The schema is checked before anything is written, so a foreign or broken file is moved
+        // aside exactly as it was. A file that is not a database is noticed by this first read.
+        bool createTable = false;
+        opened = CheckSchema(createTable, reason);
+        if (opened) {
+            opened = Exec(database, "PRAGMA journal_mode=WAL") &&
+                     Exec(database, "PRAGMA synchronous=NORMAL") &&
+                     (!createTable || Exec(database, kCreateTable)) &&
+                     sqlite3_prepare_v2(database, kUpsert, -1, &upsertStatement, nullptr) == SQLITE_OK &&
+                     sqlite3_prepare_v2(database, kDelete, -1, &deleteStatement, nullptr) == SQLITE_OK;
+            if (!opened) reason = sqlite3_errmsg(database);
+        }
+        opened = opened && LoadAll(reason);
+        if (!opened) code = sqlite3_extended_errcode(database);
+    } else {
+        reason = database ? sqlite3_errmsg(database) : "out of memory";
+    }
+    if (opened) return OpenResult::Opened;
+    // Closing the last connection would otherwise fold the write-ahead log into the file, changing
+    // a file about to be moved aside; the log is moved along with it instead.
+    if (database) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Close();
+    committed.clear();
+    return existed && !IsTransient(code) ? OpenResult::Broken : OpenResult::Unavailable;
+}
+
+bool StoredSettings::CheckSchema(bool& createTable, std::string& reason) {
+    std::vector<std::string> columns;
+    {
+        ScopedStatement tableInfo(database, "SELECT name FROM pragma_table_info('settings') ORDER BY cid");
+        int code = tableInfo.Get() ? SQLITE_ROW : SQLITE_ERROR;
+        while (code == SQLITE_ROW && (code = sqlite3_step(tableInfo.Get())) == SQLITE_ROW) {
+            columns.push_back(ColumnText(tableInfo.Get(), 0));
+        }
+        if (code != SQLITE_DONE) {
+            reason = sqlite3_errmsg(database);
+            return false;
+        }
+    }
+    if (!columns.empty()) {
+        if (columns == std::vector<std::string>{"key", "value"}) return true;
+        reason = "its settings table has unexpected columns";
+        return false;
+    }
+    ScopedStatement tables(database, "SELECT count(*) FROM sqlite_master");
+    if (!tables.Get() || sqlite3_step(tables.Get()) != SQLITE_ROW) {
+        reason = sqlite3_errmsg(database);
+        return false;
+    }
+    if (sqlite3_column_int64(tables.Get(), 0) != 0) {
+        reason = "it holds other tables and no settings table";
+        return false;
+    }
+    createTable = true;
+    return true;
+}
+
+bool StoredSettings::LoadAll(std::string& reason) {
+    ScopedStatement select(database, "SELECT key, value FROM settings");
+    if (!select.Get()) {
+        reason = sqlite3_errmsg(database);
+        return false;
+    }
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(select.Get())) == SQLITE_ROW) {
+        committed.insert_or_assign(ColumnText(select.Get(), 0), ColumnText(select.Get(), 1));
+    }
+    if (code != SQLITE_DONE) {
+        reason = sqlite3_errmsg(database);
+        return false;
+    }
+    return true;
+}
+
+bool StoredSettings::MoveAside(std::string& movedTo, std::string& reason) const {
+    const std::string base = path + ".broken-" + TimeStamp();
+    std::string target = base;
+    for (int counter = 2; PathExists(target) || PathExists(target + "-wal") || PathExists(target + "-shm");
+         ++counter) {
+        target = base + "-" + std::to_string(counter);
+    }
+    // The write-ahead log and its index go with the file: left behind, SQLite would replay the
+    // old log into the new database.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string from = path + suffix;
+        if (*suffix && !PathExists(from)) continue;
+        std::error_code error;
+        std::filesystem::rename(from, target + suffix, error);
+        if (error) {
+            reason = from + ": " + error.message();
+            return false;
+        }
+    }
+    movedTo = target;
+    return true;
+}
+
+bool StoredSettings::WritePending() {
+    if (pending.empty()) return true;
+    bool ok = Exec(database, "BEGIN IMMEDIATE");
+    for (auto change = pending.begin(); ok && change != pending.end(); ++change) {
+        const auto& [key, value] = *change;
+        sqlite3_stmt* statement = value ? upsertStatement : deleteStatement;
+        ok = BindText(statement, 1, key) && (!value || BindText(statement, 2, *value)) &&
+             sqlite3_step(statement) == SQLITE_DONE;
+        // The message must be read before reset, which may replace it.
+        std::string message = ok ? std::string() : sqlite3_errmsg(database);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        if (!ok) {
+            if (!sqlite3_get_autocommit(database)) Exec(database, "ROLLBACK");
+            Debug::LogErrorf("stored settings: cannot save to {}: {}", path, message);
+            return false;
+        }
+    }
+    if (!ok || !Exec(database, "COMMIT")) {
+        const std::string message = sqlite3_errmsg(database);
+        if (!sqlite3_get_autocommit(database)) Exec(database, "ROLLBACK");
+        Debug::LogErrorf("stored settings: cannot save to {}: {}", path, message);
+        return false;
+    }
+    return true;
+}
+
+void StoredSettings::Close() {
+    sqlite3_finalize(upsertStatement);
+    sqlite3_finalize(deleteStatement);
+    upsertStatement = nullptr;
+    deleteStatement = nullptr;
+    if (database) sqlite3_close_v2(database);
+    database = nullptr;
+}
+
+}  // namespace engine

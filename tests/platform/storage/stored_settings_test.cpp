@@ -1,0 +1,283 @@
+#include "platform/storage/stored_settings.h"
+
+#include "platform/app/log.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << bytes;
+}
+
+// Runs SQL on a database file through a connection of its own.
+std::string QueryOne(const fs::path& path, const char* sql) {
+    sqlite3* database = nullptr;
+    std::string result;
+    if (sqlite3_open(path.c_str(), &database) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0)) {
+            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(database);
+    return result;
+}
+
+void RunSql(const fs::path& path, const char* sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+}
+
+// Each test gets a fresh data folder, a closed shared store and a captured log.
+class StoredSettingsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "brevant-settings-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        setenv("BREVANT_DATA_DIR", folder.c_str(), 1);
+        engine::StoredSettings::ResetShared();
+        previousSink = engine::Debug::SetSink(
+            [this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+        engine::Debug::SetQuiet(true);
+    }
+    void TearDown() override {
+        engine::StoredSettings::ResetShared();
+        engine::Debug::SetQuiet(false);
+        engine::Debug::SetSink(previousSink);
+        unsetenv("BREVANT_DATA_DIR");
+        std::error_code error;
+        fs::remove_all(folder, error);
+    }
+
+    fs::path DatabaseFile() const { return folder / "settings.db"; }
+
+    std::vector<fs::path> BrokenFiles() const {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("settings.db.broken-") && !name.ends_with("-wal") &&
+                !name.ends_with("-shm")) {
+                files.push_back(entry.path());
+            }
+        }
+        return files;
+    }
+
+    fs::path folder;
+    std::vector<std::string> logLines;
+    engine::LogSink previousSink;
+};
+
+TEST_F(StoredSettingsTest, SetGetHasAndDeleteSeePendingChanges) {
+    auto& settings = engine::StoredSettings::Shared();
+    EXPECT_TRUE(settings.IsPersistent());
+    EXPECT_EQ(settings.DatabasePath(), DatabaseFile().string());
+    EXPECT_FALSE(settings.HasKey("Music"));
+    EXPECT_EQ(settings.GetString("Music", "on"), "on");
+    EXPECT_EQ(settings.GetString("Music"), "");
+
+    settings.SetString("Music", "off");
+    EXPECT_TRUE(settings.HasKey("Music"));
+    EXPECT_EQ(settings.GetString("Music", "on"), "off");
+    settings.SetString("Music", "");
+    EXPECT_TRUE(settings.HasKey("Music"));
+    EXPECT_EQ(settings.GetString("Music", "on"), "");
+
+    settings.DeleteKey("Music");
+    EXPECT_FALSE(settings.HasKey("Music"));
+    EXPECT_EQ(settings.GetString("Music", "on"), "on");
+    EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(StoredSettingsTest, SavedChangesSurviveReopeningAndUnsavedOnesAreLost) {
+    {
+        auto& settings = engine::StoredSettings::Shared();
+        settings.SetString("Language", "ja");
+        settings.SetString("Volume", "7");
+        settings.SetString("Temporary", "x");
+        settings.DeleteKey("Temporary");
+        EXPECT_TRUE(settings.HasUnsavedChanges());
+        EXPECT_TRUE(settings.Save());
+        EXPECT_FALSE(settings.HasUnsavedChanges());
+
+        settings.SetString("Language", "ko");
+        settings.SetString("Unsaved", "1");
+        settings.DeleteKey("Volume");
+    }
+    engine::StoredSettings::ResetShared();
+    EXPECT_EQ(QueryOne(DatabaseFile(), "PRAGMA journal_mode"), "wal");
+
+    auto& settings = engine::StoredSettings::Shared();
+    EXPECT_EQ(settings.GetString("Language"), "ja");
+    EXPECT_EQ(settings.GetString("Volume"), "7");
+    EXPECT_FALSE(settings.HasKey("Unsaved"));
+    EXPECT_FALSE(settings.HasKey("Temporary"));
+
+    settings.DeleteKey("Volume");
+    EXPECT_TRUE(settings.Save());
+    engine::StoredSettings::ResetShared();
+    EXPECT_FALSE(engine::StoredSettings::Shared().HasKey("Volume"));
+    EXPECT_EQ(engine::StoredSettings::Shared().GetString("Language"), "ja");
+    EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(StoredSettingsTest, KeysAndValuesAreStoredLiterally) {
+    const std::vector<std::string> texts = {
+        "it's", "say \"hi\"", "'); DROP TABLE settings;--",           "\"); DELETE FROM settings; --",
+        "?1",   "",           "caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC", std::string("nul\0inside", 10)};
+    {
+        auto& settings = engine::StoredSettings::Shared();
+        for (const auto& text : texts) settings.SetString(text, text + "|" + text);
+        ASSERT_TRUE(settings.Save());
+    }
+    engine::StoredSettings::ResetShared();
+    auto& settings = engine::StoredSettings::Shared();
+    for (const auto& text : texts) EXPECT_EQ(settings.GetString(text, "missing"), text + "|" + text);
+    EXPECT_EQ(QueryOne(DatabaseFile(), "SELECT count(*) FROM settings"), std::to_string(texts.size()));
+}
+
+struct BrokenCase {
+    const char* name;
+    void (*make)(const fs::path&);
+};
+
+class StoredSettingsBroken : public StoredSettingsTest, public testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(StoredSettingsBroken, IsMovedAsideAndAFreshStoreWorks) {
+    GetParam().make(DatabaseFile());
+    const std::string bytes = ReadBytes(DatabaseFile());
+
+    {
+        auto& settings = engine::StoredSettings::Shared();
+        EXPECT_TRUE(settings.IsPersistent());
+        EXPECT_FALSE(settings.HasKey("a"));
+        settings.SetString("Volume", "3");
+        EXPECT_TRUE(settings.Save());
+    }
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("settings.db.broken-"), std::string::npos) << logLines[0];
+
+    const auto broken = BrokenFiles();
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(ReadBytes(broken[0]), bytes);
+
+    engine::StoredSettings::ResetShared();
+    EXPECT_EQ(engine::StoredSettings::Shared().GetString("Volume"), "3");
+    EXPECT_EQ(logLines.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredSettingsBroken,
+    testing::Values(BrokenCase{"Garbage",
+                               [](const fs::path& path) {
+                                   std::string garbage(4096, '\0');
+                                   for (std::size_t i = 0; i < garbage.size(); ++i) {
+                                       garbage[i] = static_cast<char>((i * 7919 + 13) % 251);
+                                   }
+                                   WriteBytes(path, garbage);
+                               }},
+                    BrokenCase{"WrongColumns",
+                               [](const fs::path& path) {
+                                   RunSql(path,
+                                          "CREATE TABLE settings (a TEXT, b TEXT); INSERT INTO settings "
+                                          "VALUES ('a', 'b');");
+                               }},
+                    BrokenCase{
+                        "ForeignTables",
+                        [](const fs::path& path) { RunSql(path, "CREATE TABLE scores (points INTEGER);"); }}),
+    [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StoredSettingsTest, ABrokenDatabaseKeepsItsWriteAheadLog) {
+    // A foreign database whose last rows are still in its log, as a crash leaves it: copy both
+    // files while the writer is open.
+    const fs::path wal = DatabaseFile().string() + "-wal";
+    {
+        sqlite3* writer = nullptr;
+        ASSERT_EQ(sqlite3_open(DatabaseFile().c_str(), &writer), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(writer,
+                               "CREATE TABLE settings (a TEXT, b TEXT); PRAGMA journal_mode=WAL; "
+                               "PRAGMA wal_autocheckpoint=0; INSERT INTO settings VALUES ('kept', 'row');",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        fs::copy_file(DatabaseFile(), folder / "copy.db");
+        fs::copy_file(wal, folder / "copy.db-wal");
+        sqlite3_close(writer);
+    }
+    fs::rename(folder / "copy.db", DatabaseFile());
+    fs::rename(folder / "copy.db-wal", wal);
+    const std::string mainBytes = ReadBytes(DatabaseFile());
+    const std::string walBytes = ReadBytes(wal);
+
+    engine::StoredSettings settings(DatabaseFile().string());
+    EXPECT_TRUE(settings.IsPersistent());
+    const auto broken = BrokenFiles();
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(ReadBytes(broken[0]), mainBytes);
+    EXPECT_EQ(ReadBytes(broken[0].string() + "-wal"), walBytes);
+    EXPECT_EQ(QueryOne(broken[0], "SELECT b FROM settings WHERE a = 'kept'"), "row");
+    EXPECT_EQ(logLines.size(), 1u);
+}
+
+TEST_F(StoredSettingsTest, RepeatedBreakageNeverOverwritesAMovedFile) {
+    for (const char* garbage : {"first garbage bytes", "second garbage bytes", "third garbage bytes"}) {
+        WriteBytes(DatabaseFile(), std::string(garbage) + std::string(600, 'x'));
+        engine::StoredSettings settings(DatabaseFile().string());
+        EXPECT_TRUE(settings.IsPersistent());
+    }
+    std::vector<std::string> contents;
+    for (const auto& file : BrokenFiles()) contents.push_back(ReadBytes(file).substr(0, 5));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first", "secon", "third"}));
+    EXPECT_EQ(logLines.size(), 3u);
+}
+
+TEST_F(StoredSettingsTest, AnEmptyFileIsAnEmptyDatabase) {
+    WriteBytes(DatabaseFile(), "");
+    engine::StoredSettings settings(DatabaseFile().string());
+    settings.SetString("k", "v");
+    EXPECT_TRUE(settings.Save());
+    EXPECT_TRUE(BrokenFiles().empty());
+    EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(StoredSettingsTest, UnusableFolderKeepsSettingsInMemory) {
+    // A regular file where the folder should be: no database can be created under it.
+    WriteBytes(folder / "not-a-folder", "x");
+    engine::StoredSettings settings((folder / "not-a-folder" / "settings.db").string());
+    EXPECT_FALSE(settings.IsPersistent());
+    ASSERT_EQ(logLines.size(), 1u);
+
+    settings.SetString("Volume", "4");
+    EXPECT_FALSE(settings.Save());
+    EXPECT_FALSE(settings.HasUnsavedChanges());
+    EXPECT_EQ(settings.GetString("Volume"), "4");
+    settings.DeleteKey("Volume");
+    EXPECT_FALSE(settings.HasKey("Volume"));
+    EXPECT_EQ(logLines.size(), 1u);
+    EXPECT_EQ(ReadBytes(folder / "not-a-folder"), "x");
+}
+
+}  // namespace
