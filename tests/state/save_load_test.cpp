@@ -1,0 +1,107 @@
+#include "platform/storage/stored_settings.h"
+#include "state/game_manager.h"
+#include "state/save_data.h"
+#include "state/save_load.h"
+#include "support/game_fixture.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using engine::StoredSettings;
+
+class SaveLoadTest : public testsupport::GameTest {
+protected:
+    static std::string StoredText() { return StoredSettings::Shared().GetString(SaveLoad::saveDataKey); }
+    static void Store(const std::string& text) {
+        StoredSettings::Shared().SetString(SaveLoad::saveDataKey, text);
+        StoredSettings::Shared().Save();
+    }
+};
+
+TEST_F(SaveLoadTest, FirstRunStoresTheWholeNewGameRecordWithKeysInOrder) {
+    SaveLoad::LoadProgress();
+    EXPECT_TRUE(LogContains("New Game Creation Successful"));
+    const auto json = nlohmann::ordered_json::parse(StoredText());
+    std::vector<std::string> keys;
+    for (const auto& item : json.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"GameCurrency", "GameEnergy", "StoreLevel", "SelectedLanguage",
+                                              "SelectedAvatar", "LanguageTutorial", "ProfileCreated", "isSound",
+                                              "isMusic", "isHaptic", "gameValues", "storeData", "deliverBoxData",
+                                              "containerData", "itemData", "deliveryData"}));
+    EXPECT_EQ(json["GameCurrency"], 20);
+    EXPECT_EQ(json["gameValues"]["storeName"], "THE BREVANT");
+    EXPECT_EQ(json["gameValues"]["currentVersion"], "0.0.1");
+    EXPECT_EQ(json["gameValues"].size(), 12u);
+    EXPECT_TRUE(json["storeData"]["licensePurchased"].is_array());
+    EXPECT_NE(StoredText().find("\n    \"GameEnergy\": 100"), std::string::npos) << "pretty-printed";
+}
+
+TEST_F(SaveLoadTest, OlderTextLoadsWithMissingFieldsAtTheirNewGameValues) {
+    Store(R"({"GameCurrency": 123.5, "StoreLevel": 4, "futureField": 9,
+              "gameValues": {"currentDay": 7, "cashierTimer": "x"},
+              "containerData": [{"containerID": 1, "slotsList": [{"itemsCount": 3, "itemID": 5}]}]})");
+    SaveLoad::LoadProgress();
+    const SaveData& save = SaveData::Instance();
+    EXPECT_FLOAT_EQ(save.GameCurrency, 123.5f);
+    EXPECT_EQ(save.StoreLevel, 4);
+    EXPECT_EQ(save.GameEnergy, 100);
+    EXPECT_EQ(save.gameValues.currentDay, 7);
+    EXPECT_EQ(save.gameValues.cashierTimer, "x");
+    EXPECT_FALSE(save.gameValues.cashierHired);
+    EXPECT_EQ(save.gameValues.storeName, "THE BREVANT");
+    ASSERT_EQ(save.containerData.size(), 1u);
+    EXPECT_EQ(save.containerData[0].slotsList.at(0).itemsCount, 3);
+    EXPECT_TRUE(LogContains("Loaded"));
+}
+
+TEST_F(SaveLoadTest, SavingTwiceWithoutAChangeStoresTheSameText) {
+    SaveData::Instance().GameCurrency = 0.1f;
+    SaveData::Instance().deliveryData.push_back({81, 2});
+    SaveLoad::SaveProgress();
+    const std::string first = StoredText();
+    SaveLoad::SaveProgress();
+    EXPECT_EQ(StoredText(), first);
+    EXPECT_NE(first.find("\"GameCurrency\": 0.1,"), std::string::npos);
+}
+
+TEST_F(SaveLoadTest, UnsavedMoneyIsLostOnRestart) {
+    SaveLoad::LoadProgress();
+    SaveData::Instance().GameCurrency += 50;  // a payment: not saved by itself
+    RestartGame();
+    SaveLoad::LoadProgress();
+    EXPECT_FLOAT_EQ(SaveData::Instance().GameCurrency, 20);
+}
+
+TEST_F(SaveLoadTest, AnUnreadableTextIsKeptAsideAndTheGameStartsNew) {
+    for (const std::string bad : {"{not json", "[1, 2]", "\"text\""}) {
+        SCOPED_TRACE(bad);
+        RestartGame();
+        Store(bad);
+        SaveLoad::LoadProgress();
+        EXPECT_FLOAT_EQ(SaveData::Instance().GameCurrency, 20);
+        EXPECT_TRUE(LogContains("could not be read"));
+        SaveLoad::SaveProgress();
+        EXPECT_EQ(StoredSettings::Shared().GetString(SaveLoad::unreadableSaveKey), bad);
+        StoredSettings::Shared().DeleteKey(SaveLoad::unreadableSaveKey);
+        StoredSettings::Shared().Save();
+    }
+    // A second unreadable text does not replace the first one kept.
+    Store("{broken one");
+    SaveLoad::LoadProgress();
+    Store("{broken two");
+    SaveLoad::LoadProgress();
+    EXPECT_EQ(StoredSettings::Shared().GetString(SaveLoad::unreadableSaveKey), "{broken one");
+    EXPECT_EQ(StoredSettings::Shared().GetString(std::string(SaveLoad::unreadableSaveKey) + ".2"), "{broken two");
+}
+
+TEST_F(SaveLoadTest, TheGuardLoadsOncePerRun) {
+    Store(R"({"StoreLevel": 3})");
+    EnsureSaveLoaded();
+    EXPECT_EQ(SaveData::Instance().StoreLevel, 3);
+    SaveData::Instance().StoreLevel = 9;
+    EnsureSaveLoaded();
+    EXPECT_EQ(SaveData::Instance().StoreLevel, 9) << "a second guard must not load again";
+}
+
+}  // namespace
