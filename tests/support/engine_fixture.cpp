@@ -2,6 +2,7 @@
 
 #include "platform/app/log.h"
 #include "platform/app/random.h"
+#include "platform/app/screen.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +22,7 @@ void EngineTest::SetUp() {
     engine::Debug::SetQuiet(std::getenv("BREVANT_TEST_LOG") == nullptr);
     engine::Debug::SetSink([this](engine::LogLevel, std::string_view line) { logLines_.emplace_back(line); });
     engine::Random::InitState(kSeed);
+    engine::Screen::Reset();
     wallClock_ = std::make_shared<engine::ManualWallClock>(
         *engine::DateTime::FromCalendar(2027, 1, 1, 9, 0, 0, 0, 60));
     engine::SetWallClock(wallClock_);

@@ -8,6 +8,16 @@
 
 namespace engine {
 
+namespace {
+
+// Calls every hook of a list by index: a hook may add hooks (a deque keeps the others in place).
+template <class List, class... Args>
+void CallHooks(List& hooks, Args... args) {
+    for (std::size_t i = 0; i < hooks.size(); ++i) hooks[i](args...);
+}
+
+}  // namespace
+
 void FrameLoop::RunFrame(double realStep) {
     EngineContext& context = Ctx();
     TimeState& time = context.time;
@@ -19,23 +29,23 @@ void FrameLoop::RunFrame(double realStep) {
     time.deltaTime = static_cast<float>(std::min<double>(realStep, time.maximumDeltaTime) * time.timeScale);
     time.gameTime += time.deltaTime;
 
-    for (auto& hook : context.hooks.input) hook();
+    CallHooks(context.hooks.input);
 
     time.fixedAccumulator += time.deltaTime;
     while (time.fixedAccumulator >= time.fixedDeltaTime) {
         time.fixedAccumulator -= time.fixedDeltaTime;
         time.fixedTime += time.fixedDeltaTime;
         time.inFixedStep = true;
-        for (auto& hook : context.hooks.fixedStep) hook(time.fixedDeltaTime);
+        CallHooks(context.hooks.fixedStep, time.fixedDeltaTime);
         time.inFixedStep = false;
     }
 
     LifecycleAccess::RunStarts(context);
     LifecycleAccess::RunUpdates(context, false);
     context.scheduler.RunStep();
-    for (auto& hook : context.hooks.animation) hook(time.deltaTime);
+    CallHooks(context.hooks.animation, time.deltaTime);
     LifecycleAccess::RunUpdates(context, true);
-    for (auto& hook : context.hooks.render) hook();
+    CallHooks(context.hooks.render);
     context.scheduler.RunEndOfFrame();
 
     LifecycleAccess::FlushDestroy(context);
@@ -51,6 +61,7 @@ void FrameLoop::SetApplicationPaused(bool paused) {
     if (context.applicationPaused == paused) return;
     context.applicationPaused = paused;
     LifecycleAccess::SendApplicationPause(context, paused);
+    CallHooks(context.hooks.applicationPause, paused);
 }
 
 bool FrameLoop::IsApplicationPaused() { return Ctx().applicationPaused; }

@@ -30,14 +30,14 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
         return false;
     }
     SceneBuilder builder = it->second;
-    for (auto& hook : context.hooks.sceneUnloading) hook();
+    for (std::size_t i = 0; i < context.hooks.sceneUnloading.size(); ++i) context.hooks.sceneUnloading[i]();
     LifecycleAccess::DestroyScene(context, false);
     context.activeScene = std::string(name);
     {
         BuildScope scope;
         SafeCallback("building scene " + context.activeScene, builder);
     }
-    for (auto& hook : context.hooks.sceneLoaded) hook();
+    for (std::size_t i = 0; i < context.hooks.sceneLoaded.size(); ++i) context.hooks.sceneLoaded[i]();
     return true;
 }
 
