@@ -1,14 +1,16 @@
 #pragma once
 // JSON of records through their field lists: a writer and an overwrite-reader.
 //
-// Supported field types: bool, integers, enums (stored as their integer), float, double,
-// std::string, glm::vec3 (an object with x, y, z), records (objects) and std::vector of any of
-// these (arrays). Reading follows one rule everywhere: a present key overwrites, a missing key
-// keeps the old value, an unknown key is ignored, a list is replaced wholesale, and a value of the
-// wrong JSON type counts as missing. What counts as the wrong type:
+// Supported field types: bool, integers, enums, float, double, std::string, glm::vec3 (an object
+// with x, y, z), records (objects) and std::vector of any of these (arrays). An enum with names
+// (`EnumNames`, enum_names.h) is written as its name and read from its name or its number; any
+// other enum is stored as its integer. Reading follows one rule everywhere: a present key
+// overwrites, a missing key keeps the old value, an unknown key is ignored, a list is replaced
+// wholesale, and a value of the wrong JSON type counts as missing. What counts as the wrong type:
 //   - bool: anything but true/false (0 and 1 are not booleans);
 //   - integers and enums: a number written with a fraction or exponent (2.5, 3.0, 1e2), or one
 //     outside the field's range (an int takes -2147483648..2147483647);
+//   - enums with names: a text that is none of the names, or a number that has no name;
 //   - float: a number beyond the float range; integers are fine (3 reads as 3.0f);
 //   - a list: anything but an array, or any element of the wrong type (the whole list is kept as
 //     it was, since dropping one element would shift the others);
@@ -16,6 +18,7 @@
 // Elements of a list of records start as default-constructed records, so their missing keys take
 // the record's defaults.
 
+#include "platform/storage/enum_names.h"
 #include "platform/storage/json_number.h"
 #include "platform/storage/json_text.h"
 #include "platform/storage/record_fields.h"
@@ -103,6 +106,11 @@ void ReportWrongType(JsonReadContext& context, std::string_view expected,
 void ReportOutOfRange(JsonReadContext& context, std::string_view target, const nlohmann::ordered_json& found);
 /// Records a missing key when the options ask for it.
 void ReportMissing(JsonReadContext& context);
+/// Records a value of the right JSON type that the field cannot take, with its own message.
+inline void ReportInvalidValue(JsonReadContext& context, std::string message) {
+    if (context.issues)
+        context.issues->push_back(JsonFieldIssue{context.path, JsonIssueKind::WrongType, std::move(message)});
+}
 
 template <class T>
 nlohmann::ordered_json WriteValue(const T& value, JsonWriteContext& context);
@@ -156,6 +164,44 @@ bool ReadInteger(const nlohmann::ordered_json& json, Integer& out, JsonReadConte
     return false;
 }
 
+// "None, Fridge, Shelf_Small": the names an enum field accepts, for messages.
+template <NamedEnum E>
+std::string EnumNameList() {
+    std::string list;
+    for (const std::string_view name : EnumNames<E>::kNames) {
+        if (!list.empty()) list += ", ";
+        list += name;
+    }
+    return list;
+}
+
+// An enum with names reads from one of its names or from the number of one of its values.
+template <NamedEnum E>
+bool ReadNamedEnum(const nlohmann::ordered_json& json, E& out, JsonReadContext& context) {
+    if (json.is_string()) {
+        const std::string& name = json.get_ref<const std::string&>();
+        if (const auto value = EnumFromName<E>(name)) {
+            out = *value;
+            return true;
+        }
+        ReportInvalidValue(context, "unknown name \"" + name + "\"; expected one of " + EnumNameList<E>());
+        return false;
+    }
+    if (!json.is_number_integer() && !json.is_number_unsigned()) {
+        ReportWrongType(context, "a name (" + EnumNameList<E>() + ") or an integer", json);
+        return false;
+    }
+    std::underlying_type_t<E> number{};
+    if (!ReadInteger(json, number, context)) return false;
+    if (const auto value = EnumFromNumber<E>(number)) {
+        out = *value;
+        return true;
+    }
+    ReportInvalidValue(context, "the number " + std::to_string(number) + " is not a value; expected 0 to " +
+                                    std::to_string(EnumCount<E>() - 1) + " or one of " + EnumNameList<E>());
+    return false;
+}
+
 // Reads one key of an object into `member`; a missing key or a wrong-typed value keeps it.
 template <class T>
 void ReadMember(const nlohmann::ordered_json& object, std::string_view name, T& member,
@@ -182,6 +228,10 @@ template <class T>
 nlohmann::ordered_json WriteValue(const T& value, JsonWriteContext& context) {
     if constexpr (std::is_same_v<T, bool>) {
         return value;
+    } else if constexpr (NamedEnum<T>) {
+        // A value without a name (cast from an out-of-range number) keeps its number.
+        if (const std::string_view name = EnumName(value); !name.empty()) return std::string(name);
+        return WriteInteger(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (std::is_enum_v<T>) {
         return WriteInteger(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (std::is_integral_v<T>) {
@@ -235,6 +285,8 @@ bool ReadValue(const nlohmann::ordered_json& json, T& out, JsonReadContext& cont
         }
         out = json.get<bool>();
         return true;
+    } else if constexpr (NamedEnum<T>) {
+        return ReadNamedEnum(json, out, context);
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> number{};
         if (!ReadInteger(json, number, context)) return false;
