@@ -8,12 +8,14 @@
 #include "platform/core/headless_loop.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
+#include "state/catalogue.h"
 
 #include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -95,6 +97,12 @@ int main(int argc, char** argv) {
     if (!options.seconds) {
         std::fputs("brevant: --headless needs --seconds S\n", stderr);
         return 2;
+    }
+
+    std::vector<std::string> catalogueErrors;
+    if (!LoadCatalogue(catalogueErrors)) {
+        for (const std::string& line : catalogueErrors) engine::Debug::LogError(line);
+        return 1;
     }
 
     engine::ScopedContext context;
