@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/tween/tween.h"
 #include "support/engine_fixture.h"
+#include "support/vector_expect.h"
 
 #include <gmock/gmock.h>
 
@@ -16,12 +17,7 @@ using namespace engine;
 namespace {
 
 constexpr float kNear = 1e-3f;
-
-void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, kNear);
-    EXPECT_NEAR(actual.y, expected.y, kNear);
-    EXPECT_NEAR(actual.z, expected.z, kNear);
-}
+using testsupport::ExpectNear;
 
 class MrsManagerTest : public testsupport::EngineTest {
 protected:

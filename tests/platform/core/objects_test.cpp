@@ -1,9 +1,9 @@
 #include "platform/core/engine.h"
 #include "platform/math/euler.h"
 #include "support/engine_fixture.h"
+#include "support/vector_expect.h"
 #include "trace_behaviour.h"
 
-#include <glm/gtc/epsilon.hpp>
 
 using namespace engine;
 
@@ -14,9 +14,7 @@ class OtherMarker : public Behaviour {};
 
 class ObjectsTest : public testsupport::EngineTest {};
 
-void ExpectNear(glm::vec3 a, glm::vec3 b) {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, 1e-4f))) << a.x << "," << a.y << "," << a.z;
-}
+using testsupport::ExpectNear;
 
 TEST_F(ObjectsTest, HandlesReadNoneOnlyAfterTheEndOfTheFrame) {
     auto* go = GameObject::Create("doomed");

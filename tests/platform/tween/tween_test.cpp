@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/math/ease.h"
 #include "support/engine_fixture.h"
+#include "support/vector_expect.h"
 
 #include <gmock/gmock.h>
 
@@ -14,12 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr float kNear = 1e-3f;
-
-void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, kNear);
-    EXPECT_NEAR(actual.y, expected.y, kNear);
-    EXPECT_NEAR(actual.z, expected.z, kNear);
-}
+using testsupport::ExpectNear;
 
 class TweenTest : public testsupport::EngineTest {
 protected:
