@@ -17,6 +17,8 @@ struct FrameHooks {
     std::deque<std::function<void(float)>> animation;
     /// Step 8: drawing (desktop only).
     std::deque<std::function<void()>> render;
+    /// After the end-of-frame waits, just before deferred destruction (step 9).
+    std::deque<std::function<void()>> beforeDestroy;
     /// Called before a scene's objects are torn down and after a new scene is built.
     std::deque<std::function<void()>> sceneUnloading;
     std::deque<std::function<void()>> sceneLoaded;

@@ -47,6 +47,7 @@ void FrameLoop::RunFrame(double realStep) {
     LifecycleAccess::RunUpdates(context, true);
     CallHooks(context.hooks.render);
     context.scheduler.RunEndOfFrame();
+    CallHooks(context.hooks.beforeDestroy);
 
     LifecycleAccess::FlushDestroy(context);
     if (context.requestedScene) {

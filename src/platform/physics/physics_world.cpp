@@ -151,7 +151,7 @@ PhysicsWorld::PhysicsWorld()
     EngineContext& context = Ctx();
     context.hooks.fixedStep.emplace_back([this](float step) { FixedStep(step); });
     // The last call of a frame before deferred destruction: trigger exits for what goes now.
-    context.hooks.render.emplace_back([this] { SendDepartingExits(); });
+    context.hooks.beforeDestroy.emplace_back([this] { SendDepartingExits(); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
