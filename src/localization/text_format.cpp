@@ -42,8 +42,8 @@ std::string RoundDigits(std::string text, int decimals, int minIntegerDigits) {
         }
     }
     fraction.resize(decimals, '0');
-    while (!integer.empty() && integer.size() > 1 && integer[0] == '0') integer.erase(0, 1);
-    if (integer.empty()) integer = "0";
+    const std::size_t firstDigit = integer.find_first_not_of('0');
+    integer = firstDigit == std::string::npos ? std::string(1, '0') : integer.substr(firstDigit);
     if (static_cast<int>(integer.size()) < minIntegerDigits) integer.insert(0, minIntegerDigits - integer.size(), '0');
     if (minIntegerDigits == 0 && integer == "0" && decimals > 0) integer.clear();
     return decimals > 0 ? integer + "." + fraction : integer;
