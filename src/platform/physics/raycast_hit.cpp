@@ -6,6 +6,8 @@
 
 namespace engine {
 
+Rigidbody* RaycastHit::GetRigidbody() const { return rigidbody.Get(); }
+
 Collider* RaycastHit::GetCollider() const {
     return collider.Get();
 }

@@ -29,7 +29,7 @@ struct RaycastHit {
     GameObject* GetGameObject() const;
     /// The rigid body's transform when the collider belongs to one, else the collider's own.
     Transform* GetTransform() const;
-    Rigidbody* GetRigidbody() const { return rigidbody.Get(); }
+    Rigidbody* GetRigidbody() const;
 };
 
 }  // namespace engine
