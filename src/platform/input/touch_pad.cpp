@@ -1,0 +1,35 @@
+#include "platform/input/touch_pad.h"
+
+#include "platform/input/input.h"
+
+namespace engine {
+
+glm::vec2 TouchPad::Delta() const {
+    if (!IsActiveAndEnabled()) return {0, 0};
+    glm::vec2 delta{0};
+    for (const PointerState& p : Input::Pointers()) {
+        if (p.secondary ? useSecondaryDrag && (p.held || p.up) : p.id == pointerId_) delta += p.delta;
+    }
+    return delta;
+}
+
+bool TouchPad::ReceivesPointerEvent(PointerEventType type) const {
+    return type == PointerEventType::PointerDown || type == PointerEventType::PointerUp ||
+           type == PointerEventType::BeginDrag || type == PointerEventType::Drag ||
+           type == PointerEventType::EndDrag;
+}
+
+void TouchPad::OnPointerPressed(const PointerEventData& data) {
+    if (pointerId_ < 0) pointerId_ = data.pointerId;
+}
+
+void TouchPad::OnPointerReleased(const PointerEventData& data) {
+    if (data.pointerId == pointerId_) pointerId_ = -1;
+}
+
+void TouchPad::OnDisable() {
+    UiBehaviour::OnDisable();
+    pointerId_ = -1;
+}
+
+}  // namespace engine
