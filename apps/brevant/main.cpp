@@ -8,6 +8,7 @@
 #include "platform/core/headless_loop.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
+#include "platform/input/pointer_dispatch.h"
 #include "state/catalogue.h"
 
 #include <charconv>
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
     }
 
     engine::ScopedContext context;
+    engine::PointerDispatch::Install();
     if (options.seed) engine::Random::InitState(*options.seed);
     content::RegisterContent();
     if (!engine::SceneManager::LoadSceneNow(content::kStartupScene)) return 1;

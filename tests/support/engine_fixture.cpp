@@ -3,6 +3,7 @@
 #include "platform/app/log.h"
 #include "platform/app/random.h"
 #include "platform/app/screen.h"
+#include "platform/input/pointer_dispatch.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,7 @@ void EngineTest::SetUp() {
         *engine::DateTime::FromCalendar(2027, 1, 1, 9, 0, 0, 0, 60));
     engine::SetWallClock(wallClock_);
     context_.emplace();
+    engine::PointerDispatch::Install();
 }
 
 void EngineTest::TearDown() {
@@ -68,6 +70,7 @@ bool EngineTest::LogContains(std::string_view text) const {
 void EngineTest::RestartEngine() {
     context_.reset();
     context_.emplace();
+    engine::PointerDispatch::Install();
 }
 
 }  // namespace testsupport

@@ -1,0 +1,55 @@
+#include "platform/input/pointer_dispatch.h"
+
+#include "platform/core/behaviour.h"
+#include "platform/core/context.h"
+#include "platform/core/game_object.h"
+#include "platform/core/lifecycle.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_system.h"
+
+#include <limits>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Pointer-downs reach colliders this far away at most (the whole store and more).
+constexpr float kPointerRayLength = 1000.0f;
+
+struct PointerDispatchState {
+    bool installed = false;
+};
+
+void SendToCollider(glm::vec2 screenPoint) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    RaycastHit hit;
+    if (!Physics::Raycast(camera->ScreenPointToRay(screenPoint), hit, kPointerRayLength, Physics::kDefaultRaycastLayers))
+        return;
+    GameObject* target = hit.GetGameObject();
+    if (!target) return;
+    std::vector<Ref<Behaviour>> receivers;
+    for (const auto& component : target->Components())
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) receivers.emplace_back(behaviour);
+    for (auto& receiver : receivers)
+        if (Behaviour* behaviour = receiver.Get()) LifecycleAccess::SendPointerDown(*behaviour);
+}
+
+void InputStep() {
+    Input::BeginFrame();
+    for (const UiPointerDown& down : UiSystem::ProcessPointers())
+        if (!down.takenByUi && !down.secondary) SendToCollider(down.position);
+}
+
+}  // namespace
+
+void PointerDispatch::Install() {
+    auto& state = Ctx().Module<PointerDispatchState>();
+    if (state.installed) return;
+    state.installed = true;
+    Ctx().hooks.input.push_back(InputStep);
+}
+
+}  // namespace engine
