@@ -1,12 +1,15 @@
 #include "content/scenes.h"
 
-#include "platform/core/engine.h"
+#include "content/startup_scene.h"
+#include "content/store_scene.h"
+#include "platform/core/scene_manager.h"
 
 namespace content {
 
 void RegisterContent() {
-    engine::SceneManager::RegisterScene(kStartupScene, [] { engine::GameObject::Create("Splash"); });
-    engine::SceneManager::RegisterScene(kGameplayScene, [] { engine::GameObject::Create("Store"); });
+    engine::SceneManager::RegisterScene(kStartupScene, BuildStartupScene);
+    engine::SceneManager::RegisterScene(kGameplayScene, BuildStoreScene);
+    RegisterStoreTemplates();
 }
 
 }  // namespace content
