@@ -1,6 +1,7 @@
 // brevant: the game. Opens the desktop window, or with --headless runs the same loop without
 // a window or sound device, for tests and automation.
 
+#include "content/assets.h"
 #include "content/scenes.h"
 #include "platform/app/log.h"
 #include "platform/app/random.h"
@@ -9,7 +10,6 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
 #include "platform/input/pointer_dispatch.h"
-#include "state/catalogue.h"
 
 #include <charconv>
 #include <cstdio>
@@ -100,9 +100,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::vector<std::string> catalogueErrors;
-    if (!LoadCatalogue(catalogueErrors)) {
-        for (const std::string& line : catalogueErrors) engine::Debug::LogError(line);
+    std::vector<std::string> assetErrors;
+    if (!content::LoadStartupAssets(assetErrors)) {
+        for (const std::string& line : assetErrors) engine::Debug::LogError(line);
         return 1;
     }
 

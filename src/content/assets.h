@@ -1,0 +1,12 @@
+#pragma once
+// The data assets the game needs before its first scene: the catalogue and the translation table.
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+/// Loads every start-up asset; false (with one line per problem) when any cannot be read.
+bool LoadStartupAssets(std::vector<std::string>& errors);
+
+}  // namespace content
