@@ -577,18 +577,18 @@ void PhysicsWorld::ApplyPendingForces(Rigidbody& rb) {
     BodyState& s = *rb.state_;
     btRigidBody& body = *s.body;
     if (s.inWorld && !s.kinematic) {
-        if (rb.pendingForce_ != glm::vec3(0)) body.applyCentralForce(ToBt(rb.pendingForce_));
-        if (rb.pendingTorque_ != glm::vec3(0)) body.applyTorque(ToBt(rb.pendingTorque_));
-        const btVector3 dv = ToBt(rb.pendingImpulse_) * body.getInvMass() + ToBt(rb.pendingVelocityChange_);
+        if (rb.pendingLinear_.force != glm::vec3(0)) body.applyCentralForce(ToBt(rb.pendingLinear_.force));
+        if (rb.pendingAngular_.force != glm::vec3(0)) body.applyTorque(ToBt(rb.pendingAngular_.force));
+        const btVector3 dv = ToBt(rb.pendingLinear_.impulse) * body.getInvMass() + ToBt(rb.pendingLinear_.velocityChange);
         body.setLinearVelocity(body.getLinearVelocity() + dv * body.getLinearFactor());
-        if (rb.pendingAngularImpulse_ != glm::vec3(0))
-            body.applyTorqueImpulse(ToBt(rb.pendingAngularImpulse_));
-        const btVector3 dw = ToBt(rb.pendingAngularVelocityChange_) * body.getAngularFactor();
+        if (rb.pendingAngular_.impulse != glm::vec3(0))
+            body.applyTorqueImpulse(ToBt(rb.pendingAngular_.impulse));
+        const btVector3 dw = ToBt(rb.pendingAngular_.velocityChange) * body.getAngularFactor();
         body.setAngularVelocity(body.getAngularVelocity() + dw);
         body.activate(true);
     }
-    rb.pendingForce_ = rb.pendingImpulse_ = rb.pendingVelocityChange_ = glm::vec3(0);
-    rb.pendingTorque_ = rb.pendingAngularImpulse_ = rb.pendingAngularVelocityChange_ = glm::vec3(0);
+    rb.pendingLinear_ = {};
+    rb.pendingAngular_ = {};
     rb.hasPending_ = false;
 }
 

@@ -40,41 +40,24 @@ void Rigidbody::SetAngularVelocity(glm::vec3 velocity) {
     state_->body->activate(true);
 }
 
+void Rigidbody::PendingMotion::Add(glm::vec3 amount, ForceMode mode, float bodyMass) {
+    switch (mode) {
+        case ForceMode::Force: force += amount; break;
+        case ForceMode::Acceleration: force += amount * std::max(bodyMass, 1e-7f); break;
+        case ForceMode::Impulse: impulse += amount; break;
+        case ForceMode::VelocityChange: velocityChange += amount; break;
+    }
+}
+
 void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
     if (kinematic_) return;
-    switch (mode) {
-        case ForceMode::Force:
-            pendingForce_ += force;
-            break;
-        case ForceMode::Acceleration:
-            pendingForce_ += force * std::max(mass, 1e-7f);
-            break;
-        case ForceMode::Impulse:
-            pendingImpulse_ += force;
-            break;
-        case ForceMode::VelocityChange:
-            pendingVelocityChange_ += force;
-            break;
-    }
+    pendingLinear_.Add(force, mode, mass);
     hasPending_ = true;
 }
 
 void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
     if (kinematic_) return;
-    switch (mode) {
-        case ForceMode::Force:
-            pendingTorque_ += torque;
-            break;
-        case ForceMode::Acceleration:
-            pendingTorque_ += torque * std::max(mass, 1e-7f);
-            break;
-        case ForceMode::Impulse:
-            pendingAngularImpulse_ += torque;
-            break;
-        case ForceMode::VelocityChange:
-            pendingAngularVelocityChange_ += torque;
-            break;
-    }
+    pendingAngular_.Add(torque, mode, mass);
     hasPending_ = true;
 }
 

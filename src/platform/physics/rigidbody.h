@@ -88,12 +88,15 @@ private:
     std::unique_ptr<detail::BodyState> state_;
     bool kinematic_ = false;
     // What AddForce/AddTorque gathered since the last fixed step.
-    glm::vec3 pendingForce_{0};    // newtons (accelerations already times mass)
-    glm::vec3 pendingImpulse_{0};  // newton-seconds
-    glm::vec3 pendingVelocityChange_{0};
-    glm::vec3 pendingTorque_{0};
-    glm::vec3 pendingAngularImpulse_{0};
-    glm::vec3 pendingAngularVelocityChange_{0};
+    // What AddForce (linear) and AddTorque (angular) ask of the next fixed step.
+    struct PendingMotion {
+        glm::vec3 force{0};    // newtons (accelerations already times mass); for torque: N·m
+        glm::vec3 impulse{0};  // newton-seconds
+        glm::vec3 velocityChange{0};
+        void Add(glm::vec3 amount, ForceMode mode, float mass);
+    };
+    PendingMotion pendingLinear_;
+    PendingMotion pendingAngular_;
     bool hasPending_ = false;
 };
 
