@@ -3,15 +3,19 @@
 
 #include "content/assets.h"
 #include "content/scenes.h"
+#include "localization/language_manager.h"
 #include "platform/app/log.h"
 #include "platform/app/random.h"
 #include "platform/core/context.h"
 #include "platform/core/headless_loop.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
+#include "platform/desktop/desktop_app.h"
 #include "platform/input/pointer_dispatch.h"
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -26,6 +30,11 @@ constexpr const char* kUsage =
     "  --seconds S       stop after S seconds (required with --headless)\n"
     "  --step S          headless frame step in seconds (default 1/60)\n"
     "  --seed N          seed of the random numbers\n"
+    "  --window WxH      window size in pixels (default 1280x720)\n"
+    "  --fullscreen      start full screen (F11 switches)\n"
+    "  --safe-area L,T,R,B  keep the interface clear of these edge insets (a phone's notch)\n"
+    "  --screenshot PATH play --seconds S (default 1) at 60 steps a second, write the last\n"
+    "                    frame as a PNG and exit\n"
     "  --help            show this text\n";
 
 struct Options {
@@ -33,6 +42,11 @@ struct Options {
     std::optional<double> seconds;
     double step = 1.0 / 60.0;
     std::optional<unsigned> seed;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    std::optional<glm::vec4> safeArea;
+    std::optional<std::string> screenshot;
 };
 
 template <class T>
@@ -40,6 +54,21 @@ bool ParseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, out);
     return error == std::errc() && ptr == end;
+}
+
+// Splits "a<sep>b<sep>..." into exactly `count` numbers.
+template <class T>
+bool ParseList(std::string_view text, char separator, std::size_t count, std::vector<T>& out) {
+    out.clear();
+    while (true) {
+        const std::size_t cut = text.find(separator);
+        T number{};
+        if (!ParseNumber(text.substr(0, cut), number)) return false;
+        out.push_back(number);
+        if (cut == std::string_view::npos) break;
+        text.remove_prefix(cut + 1);
+    }
+    return out.size() == count;
 }
 
 // Returns the options, or an exit code when the program should stop at once.
@@ -77,6 +106,30 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
                 return 2;
             }
             options.seed = number;
+        } else if (arg == "--window") {
+            auto text = value("--window");
+            std::vector<int> size;
+            if (!text || !ParseList(*text, 'x', 2, size) || size[0] < 64 || size[1] < 64) {
+                std::fprintf(stderr, "brevant: --window takes a size such as 1280x720\n");
+                return 2;
+            }
+            options.windowWidth = size[0];
+            options.windowHeight = size[1];
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--safe-area") {
+            auto text = value("--safe-area");
+            std::vector<float> insets;
+            if (!text || !ParseList(*text, ',', 4, insets) ||
+                std::any_of(insets.begin(), insets.end(), [](float v) { return !(v >= 0); })) {
+                std::fprintf(stderr, "brevant: --safe-area takes four insets in pixels: left,top,right,bottom\n");
+                return 2;
+            }
+            options.safeArea = glm::vec4(insets[0], insets[1], insets[2], insets[3]);
+        } else if (arg == "--screenshot") {
+            auto text = value("--screenshot");
+            if (!text || text->empty()) return 2;
+            options.screenshot = std::string(*text);
         } else {
             std::fprintf(stderr, "brevant: unknown option '%s'\n%s", std::string(arg).c_str(), kUsage);
             return 2;
@@ -85,18 +138,61 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     return std::nullopt;
 }
 
+// The CJK face of the language the game shows, or none while there is no language manager.
+std::optional<engine::CjkFace> FaceOfLanguage(engine::Ref<LanguageManager>& manager, double& nextSearch) {
+    // The manager is looked for at most once a second while there is none.
+    if (!manager.Get() && engine::Time::RealtimeSinceStartup() >= nextSearch) {
+        manager = engine::FindObjectOfType<LanguageManager>();
+        nextSearch = engine::Time::RealtimeSinceStartup() + 1.0;
+    }
+    const LanguageManager* found = manager.Get();
+    if (!found) return std::nullopt;
+    switch (found->languageType) {
+        case LanguageType::Korean:
+            return engine::CjkFace::Korean;
+        case LanguageType::Chinese:
+            return engine::CjkFace::SimplifiedChinese;
+        default:
+            return engine::CjkFace::Japanese;
+    }
+}
+
+int RunWindow(const Options& options, std::chrono::steady_clock::time_point start) {
+    engine::DesktopOptions desktop;
+    desktop.window.width = options.windowWidth;
+    desktop.window.height = options.windowHeight;
+    desktop.window.fullscreen = options.fullscreen;
+    desktop.window.vsync = !options.screenshot;
+    desktop.safeAreaInsets = options.safeArea;
+    desktop.startTime = start;
+
+    engine::ScopedContext context;
+    engine::PointerDispatch::Install();
+    if (options.seed) engine::Random::InitState(*options.seed);
+    engine::DesktopApp app(desktop);
+    if (!app.Open()) return 1;
+    engine::Ref<LanguageManager> manager;
+    double nextSearch = 0;
+    app.Renderer().SetCjkFaceSource([&manager, &nextSearch] { return FaceOfLanguage(manager, nextSearch); });
+    content::RegisterContent();
+    if (!engine::SceneManager::LoadSceneNow(content::kStartupScene)) return 1;
+    if (options.screenshot) return app.RunForScreenshot(options.seconds.value_or(1.0), *options.screenshot);
+    return app.Run(options.seconds);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto start = std::chrono::steady_clock::now();
     Options options;
     if (auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
 
-    if (!options.headless) {
-        std::fputs("brevant: the desktop window is not built yet; run with --headless --seconds S\n", stderr);
-        return 1;
-    }
-    if (!options.seconds) {
+    if (options.headless && !options.seconds) {
         std::fputs("brevant: --headless needs --seconds S\n", stderr);
+        return 2;
+    }
+    if (options.headless && options.screenshot) {
+        std::fputs("brevant: --screenshot needs the window; leave out --headless\n", stderr);
         return 2;
     }
 
@@ -105,6 +201,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : assetErrors) engine::Debug::LogError(line);
         return 1;
     }
+    if (!options.headless) return RunWindow(options, start);
 
     engine::ScopedContext context;
     engine::PointerDispatch::Install();

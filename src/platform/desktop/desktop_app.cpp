@@ -1,0 +1,228 @@
+#include "platform/desktop/desktop_app.h"
+
+#include "platform/app/log.h"
+#include "platform/app/screen.h"
+#include "platform/audio/audio_system.h"
+#include "platform/core/context.h"
+#include "platform/core/frame_loop.h"
+#include "platform/desktop/mixer_device.h"
+#include "platform/desktop/sdl_mixer_audio_backend.h"
+#include "platform/render/render_backend.h"
+#include "platform/render/render_system.h"
+#include "platform/render/screen_capture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// What the render system reaches: the drawer while the front end is open, nothing after.
+class GlRenderBackend final : public RenderBackend {
+public:
+    explicit GlRenderBackend(std::weak_ptr<DesktopRenderer> renderer) : renderer_(std::move(renderer)) {}
+    void RenderCamera(const Camera& camera, RenderTexture& target) override {
+        if (auto renderer = renderer_.lock()) renderer->RenderCamera(camera, target);
+    }
+    bool ReadLastFrame(Texture2D& into) override {
+        auto renderer = renderer_.lock();
+        return renderer && renderer->ReadLastFrame(into);
+    }
+
+private:
+    std::weak_ptr<DesktopRenderer> renderer_;
+};
+
+// Without a display's own pacing, frames are held to this rate.
+constexpr double kMinimumFrameSeconds = 1.0 / 240.0;
+
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+}  // namespace
+
+DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
+
+DesktopApp::~DesktopApp() {
+    // The engine context may outlive the front end (tests): leave it headless again.
+    if (HasContext()) {
+        RenderSystem::Current().SetBackend(nullptr);
+        if (audio_) AudioSystem::Current().SetBackend(nullptr);
+    }
+    renderer_.reset();
+    mixer_.reset();
+    window_.reset();
+}
+
+bool DesktopApp::Open() {
+    window_ = GlWindow::Open(options_.window);
+    if (!window_) return false;
+    GlyphSet glyphs = options_.glyphs ? *options_.glyphs : GlyphSet::ForGameTexts();
+    renderer_ = std::make_shared<DesktopRenderer>(options_.fonts, std::move(glyphs), options_.cjkFace);
+    if (!renderer_->Init()) {
+        Debug::LogError("window: the drawer could not start");
+        return false;
+    }
+    ApplyScreenSize();
+    input_.UpdateTextEntry();
+
+    RenderSystem::Current().SetBackend(std::make_shared<GlRenderBackend>(renderer_));
+    // Step 8 of every frame draws the picture, before the end-of-frame waits resume.
+    std::weak_ptr<DesktopRenderer> weak = renderer_;
+    Ctx().hooks.render.push_back([weak] {
+        if (auto renderer = weak.lock()) renderer->DrawScreen();
+    });
+
+    if (options_.sound) {
+        mixer_ = MixerDevice::Open();
+        if (mixer_) {
+            auto backend = std::make_unique<SdlMixerAudioBackend>(mixer_);
+            audio_ = backend.get();
+            AudioSystem::Current().SetBackend(std::move(backend));
+        }
+    }
+    const glm::ivec2 size = window_->DrawableSize();
+    Debug::Logf("window: {}x{} with {} ({}); fonts hold {} characters", size.x, size.y,
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                reinterpret_cast<const char*>(glGetString(GL_VERSION)), renderer_->Fonts().Glyphs().Size());
+    return true;
+}
+
+void DesktopApp::ApplyScreenSize() {
+    const glm::ivec2 drawable = window_->DrawableSize();
+    if (drawable.x <= 0 || drawable.y <= 0) return;
+    Screen::SetSize(drawable.x, drawable.y);
+    if (options_.safeAreaInsets) {
+        const glm::ivec2 windowSize = window_->WindowSize();
+        const float scale = windowSize.x > 0 ? float(drawable.x) / float(windowSize.x) : 1.0f;
+        const glm::vec4 inset = *options_.safeAreaInsets * scale;  // left, top, right, bottom
+        Screen::SetSafeArea({inset.x, inset.w, float(drawable.x) - inset.x - inset.z,
+                             float(drawable.y) - inset.y - inset.w});
+    }
+}
+
+void DesktopApp::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            ApplyScreenSize();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            // Sent to the background, as a phone's app is: no frames until it comes back.
+            if (!FrameLoop::IsApplicationPaused()) {
+                pausedByWindow_ = true;
+                FrameLoop::SetApplicationPaused(true);
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (pausedByWindow_) {
+                pausedByWindow_ = false;
+                FrameLoop::SetApplicationPaused(false);
+            }
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input_.ReleaseAll();
+            break;
+        default:
+            break;
+    }
+}
+
+bool DesktopApp::PumpEvents() {
+    if (!window_) return false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.windowID == window_->Id()) HandleWindowEvent(event.window);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (!FrameLoop::IsApplicationPaused()) {
+                    pausedByWindow_ = true;
+                    FrameLoop::SetApplicationPaused(true);
+                }
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                if (pausedByWindow_) {
+                    pausedByWindow_ = false;
+                    FrameLoop::SetApplicationPaused(false);
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat)
+                    window_->SetFullscreen(!window_->IsFullscreen());
+                input_.Handle(event, window_->WindowSize(), window_->DrawableSize());
+                break;
+            default:
+                input_.Handle(event, window_->WindowSize(), window_->DrawableSize());
+                break;
+        }
+    }
+    input_.UpdateTextEntry();
+    return !quit_;
+}
+
+void DesktopApp::Present() {
+    if (!window_ || !renderer_) return;
+    const glm::ivec2 size = window_->DrawableSize();
+    renderer_->PresentTo(size.x, size.y);
+    window_->Swap();
+    if (firstFrameMs_ == 0 && renderer_->HasFrame()) {
+        firstFrameMs_ = std::max(0.001, Seconds(std::chrono::steady_clock::now() - options_.startTime) * 1000.0);
+        Debug::Logf("window: first frame shown {:.0f} ms after start", firstFrameMs_);
+    }
+}
+
+bool DesktopApp::Step(double realStep) {
+    if (!PumpEvents()) return false;
+    if (!FrameLoop::IsApplicationPaused()) FrameLoop::RunFrame(realStep);
+    Present();
+    return true;
+}
+
+int DesktopApp::Run(std::optional<double> seconds) {
+    if (!window_) return 1;
+    const auto begin = std::chrono::steady_clock::now();
+    const bool paced = SDL_GL_GetSwapInterval() != 0 && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+    auto last = std::chrono::steady_clock::now();
+    double step = 1.0 / 60.0;  // the first frame's
+    while (true) {
+        if (FrameLoop::IsApplicationPaused()) {
+            // Nothing runs in the background; wait for the window to come back.
+            SDL_WaitEventTimeout(nullptr, 100);
+            if (!PumpEvents()) break;
+            last = std::chrono::steady_clock::now();
+            continue;
+        }
+        if (!Step(step)) break;
+        if (seconds && Seconds(std::chrono::steady_clock::now() - begin) >= *seconds) break;
+        auto now = std::chrono::steady_clock::now();
+        if (!paced && Seconds(now - last) < kMinimumFrameSeconds) {
+            SDL_Delay(static_cast<Uint32>(std::ceil((kMinimumFrameSeconds - Seconds(now - last)) * 1000.0)));
+            now = std::chrono::steady_clock::now();
+        }
+        step = Seconds(now - last);
+        last = now;
+    }
+    return 0;
+}
+
+int DesktopApp::RunForScreenshot(double seconds, const std::string& path, double step) {
+    if (!window_) return 1;
+    if (!(step > 0)) step = 1.0 / 60.0;
+    const long long frames = std::max(1LL, static_cast<long long>(std::llround(seconds / step)));
+    for (long long i = 0; i < frames; ++i)
+        if (!Step(step)) break;
+    if (!ScreenCapture::CaptureScreenshot(path)) return 1;
+    Debug::Logf("window: screenshot of {}x{} written to {}", Screen::Width(), Screen::Height(), path);
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+// The desktop front end as a whole: the window, the drawer, the input from the window's events
+// and the sound device, plugged into the current engine context (the render step draws the
+// frame, the render system and screen capture read it, the audio model plays through
+// SDL_mixer). It runs the game loop on real time, or a fixed number of steps for a
+// screenshot. The screen size and safe area the interface reads follow the window.
+
+#include "platform/desktop/desktop_input.h"
+#include "platform/desktop/desktop_renderer.h"
+#include "platform/desktop/gl_window.h"
+
+#include <glm/vec4.hpp>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class MixerDevice;
+class SdlMixerAudioBackend;
+
+struct DesktopOptions {
+    WindowSettings window;
+    /// Left, top, right and bottom insets in window pixels the interface keeps clear of (to
+    /// try a phone's notch); none when not set.
+    std::optional<glm::vec4> safeAreaInsets;
+    /// Open the sound device (the game stays silent without it).
+    bool sound = true;
+    FontFiles fonts;
+    /// The characters the fonts hold; the game's texts when not set.
+    std::optional<GlyphSet> glyphs;
+    CjkFace cjkFace = CjkFace::Japanese;
+    /// When the process began, for the start-up time of the first frame.
+    std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
+};
+
+class DesktopApp {
+public:
+    explicit DesktopApp(DesktopOptions options = {});
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    /// Opens everything and plugs it into the current engine context; false (logged) when no
+    /// window or OpenGL 3.3 context can be had. A missing sound device is not a failure.
+    bool Open();
+
+    /// Turns the waiting window events into input; false once the player closed the window.
+    bool PumpEvents();
+    /// One frame of `realStep` seconds: events, the engine's frame (which draws), the window.
+    /// False once the window was closed.
+    bool Step(double realStep);
+    /// Shows the last frame drawn in the window.
+    void Present();
+    /// Runs on real time until the window is closed (or `seconds` have passed); the process
+    /// exit code.
+    int Run(std::optional<double> seconds = std::nullopt);
+    /// Runs `seconds` of play in steps of `step`, writes the last frame as a PNG at `path`;
+    /// the process exit code.
+    int RunForScreenshot(double seconds, const std::string& path, double step = 1.0 / 60.0);
+
+    DesktopRenderer& Renderer() { return *renderer_; }
+    GlWindow& Window() { return *window_; }
+    /// The audio back end, null when there is no sound device.
+    SdlMixerAudioBackend* Audio() const { return audio_; }
+    /// Milliseconds from the start time to the first frame shown (0 before it).
+    double FirstFrameMilliseconds() const { return firstFrameMs_; }
+
+private:
+    void ApplyScreenSize();
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+
+    DesktopOptions options_;
+    std::unique_ptr<GlWindow> window_;
+    std::shared_ptr<DesktopRenderer> renderer_;
+    std::shared_ptr<MixerDevice> mixer_;
+    SdlMixerAudioBackend* audio_ = nullptr;
+    DesktopInput input_;
+    bool quit_ = false;
+    bool pausedByWindow_ = false;
+    double firstFrameMs_ = 0;
+};
+
+}  // namespace engine

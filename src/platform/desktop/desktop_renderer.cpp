@@ -1,0 +1,111 @@
+#include "platform/desktop/desktop_renderer.h"
+
+#include "platform/app/log.h"
+#include "platform/app/screen.h"
+#include "platform/core/transform.h"
+#include "platform/core/time.h"
+#include "platform/desktop/scene_snapshot.h"
+#include "platform/desktop/sprite_look.h"
+#include "platform/render/camera.h"
+#include "platform/render/quality_settings.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/texture_2d.h"
+#include "platform/ui/ui_system.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Meshes that are gone are let go of every few seconds, not every frame.
+constexpr int kDropMeshesEvery = 300;
+
+}  // namespace
+
+DesktopRenderer::DesktopRenderer(FontFiles fonts, GlyphSet glyphs, CjkFace face)
+    : fonts_(std::move(fonts)), glyphs_(std::move(glyphs)), face_(face) {
+    // What the drawer itself writes: the sprite glyphs and the input caret's text.
+    glyphs_.AddAscii();
+    glyphs_.AddText(SpriteLook::AllGlyphs());
+}
+
+bool DesktopRenderer::Init() {
+    if (!world_.Init() || !ui_.Init()) return false;
+    if (!fonts_.Build(glyphs_, face_)) return false;
+    ui_.SetFonts(&fonts_);
+    return true;
+}
+
+void DesktopRenderer::SetCjkFace(CjkFace face) {
+    if (face == face_ && fonts_.IsBuilt()) return;
+    face_ = face;
+    fonts_.Build(glyphs_, face_);
+}
+
+void DesktopRenderer::DrawScreen() {
+    if (faceSource_)
+        if (const std::optional<CjkFace> wanted = faceSource_()) SetCjkFace(*wanted);
+    const int width = Screen::Width(), height = Screen::Height();
+    if (!frame_.Ensure(width, height)) return;
+    const QualityLevel& quality = QualitySettings::Current();
+    const float scale = std::clamp(quality.renderScale, 0.25f, 1.0f);
+    const int samples = quality.antiAliasing;
+    GlFrameTarget* target = &frame_;
+    if (scale < 1 || samples > 1) {
+        const int w = std::max(1, int(std::lround(float(width) * scale)));
+        const int h = std::max(1, int(std::lround(float(height) * scale)));
+        // A driver that refuses multisampling still draws, without it.
+        if (scene_.Ensure(w, h, samples) || scene_.Ensure(w, h, 0)) target = &scene_;
+    }
+
+    target->Bind();
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const SceneSnapshot scene = SceneSnapshot::Collect();
+    const double now = Time::RealtimeSinceStartup();
+    for (const Camera* camera : Camera::AllCameras()) {
+        if (camera->targetTexture) continue;
+        const glm::vec3 eye = camera->GetTransform().Position();
+        world_.DrawCamera(*camera, scene, *target, float(target->Width()) / float(width),
+                          [&](const glm::mat4& viewProjection) {
+                              ui_.DrawWorld(scene.worldGraphics, viewProjection, eye, now);
+                          });
+    }
+    if (target != &frame_) target->BlitTo(frame_);
+    frame_.Bind();
+    ui_.DrawScreen(UiSystem::BuildDrawList(), width, height, now);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    hasFrame_ = true;
+    if (++frameCount_ % kDropMeshesEvery == 0) world_.DropUnusedMeshes();
+}
+
+void DesktopRenderer::RenderCamera(const Camera& camera, RenderTexture& target) {
+    if (!texture_.Ensure(target.Width(), target.Height())) return;
+    texture_.Bind();
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const SceneSnapshot scene = SceneSnapshot::Collect();
+    const glm::vec3 eye = camera.GetTransform().Position();
+    const double now = Time::RealtimeSinceStartup();
+    world_.DrawCamera(camera, scene, texture_, 1.0f, [&](const glm::mat4& viewProjection) {
+        ui_.DrawWorld(scene.worldGraphics, viewProjection, eye, now);
+    });
+    texture_.ReadPixels(target.Pixels());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool DesktopRenderer::ReadLastFrame(Texture2D& into) {
+    if (!hasFrame_) return false;
+    into.Resize(frame_.Width(), frame_.Height());
+    frame_.ReadPixels(into.Pixels());
+    return true;
+}
+
+void DesktopRenderer::PresentTo(int drawableWidth, int drawableHeight) {
+    if (!hasFrame_) return;
+    frame_.BlitToWindow(drawableWidth, drawableHeight);
+}
+
+}  // namespace engine

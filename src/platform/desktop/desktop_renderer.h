@@ -1,0 +1,61 @@
+#pragma once
+// Everything the desktop draws, once a frame in the render step: every camera that draws to
+// the screen (by depth) into an off-screen frame, at the quality level's render scale and
+// multisampling, then the screen interface on top. The frame stays until the next one, so it
+// can be shown in the window, read back for screen captures, or written as a screenshot.
+// It also draws cameras into render textures for the engine's render system.
+
+#include "platform/desktop/font_atlas.h"
+#include "platform/desktop/gl_frame_target.h"
+#include "platform/desktop/ui_renderer.h"
+#include "platform/desktop/world_renderer.h"
+
+#include <functional>
+#include <optional>
+
+namespace engine {
+
+class Camera;
+class RenderTexture;
+class Texture2D;
+
+class DesktopRenderer {
+public:
+    DesktopRenderer(FontFiles fonts, GlyphSet glyphs, CjkFace face);
+
+    /// Compiles the shaders and bakes the fonts (a GL context must be current).
+    bool Init();
+
+    /// Bakes the fonts again with another CJK face (nothing happens when it is the current one).
+    void SetCjkFace(CjkFace face);
+    /// Asked before each frame for the face the current language wants (none: keep it).
+    void SetCjkFaceSource(std::function<std::optional<CjkFace>()> source) { faceSource_ = std::move(source); }
+
+    /// Draws the frame for the current screen size.
+    void DrawScreen();
+    /// Draws `camera` into the render texture's pixels.
+    void RenderCamera(const Camera& camera, RenderTexture& target);
+    /// The last frame's pixels; false before the first frame.
+    bool ReadLastFrame(Texture2D& into);
+    /// Copies the last frame into the window's framebuffer.
+    void PresentTo(int drawableWidth, int drawableHeight);
+    bool HasFrame() const { return hasFrame_; }
+
+    const FontAtlas& Fonts() const { return fonts_; }
+    const WorldDrawStats& Stats() const { return world_.Stats(); }
+
+private:
+    FontAtlas fonts_;
+    GlyphSet glyphs_;
+    CjkFace face_;
+    std::function<std::optional<CjkFace>()> faceSource_;
+    WorldRenderer world_;
+    UiRenderer ui_;
+    GlFrameTarget frame_;
+    GlFrameTarget scene_;
+    GlFrameTarget texture_;
+    bool hasFrame_ = false;
+    int frameCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// The interface's fonts, baked by Dear ImGui into one texture: DejaVu Sans regular and bold,
+// each with Noto Sans CJK merged in for the characters DejaVu lacks. The CJK face follows the
+// language (Japanese, Korean or Simplified Chinese shapes of the same characters), and only
+// the characters of a GlyphSet are baked. Fonts are baked once at a large size and drawn at
+// any size.
+
+#include "platform/desktop/glyph_set.h"
+
+#include <epoxy/gl.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ImFont;
+struct ImFontAtlas;
+
+namespace engine {
+
+/// The face of the CJK font collection, by its index in the file.
+enum class CjkFace { Japanese = 0, Korean = 1, SimplifiedChinese = 2 };
+
+/// Where the fonts are read from.
+struct FontFiles {
+    std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::string cjkRegular = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    std::string cjkBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+};
+
+class FontAtlas {
+public:
+    /// Pixel height the glyphs are baked at.
+    static constexpr float kBakedSize = 48;
+
+    explicit FontAtlas(FontFiles files = {});
+    ~FontAtlas();
+    FontAtlas(const FontAtlas&) = delete;
+    FontAtlas& operator=(const FontAtlas&) = delete;
+
+    /// Bakes the glyphs of `glyphs` with the CJK face and uploads the texture (a GL context
+    /// must be current). Missing font files are logged; the built-in font stands in for them.
+    bool Build(const GlyphSet& glyphs, CjkFace face);
+    bool IsBuilt() const { return texture_ != 0; }
+    CjkFace Face() const { return face_; }
+    const GlyphSet& Glyphs() const { return glyphs_; }
+
+    ImFont* Font(bool bold) const { return bold ? bold_ : regular_; }
+    ImFontAtlas& Atlas() const { return *atlas_; }
+    GLuint Texture() const { return texture_; }
+
+    /// Whether the font has its own glyph for the character (not the missing-glyph one).
+    bool HasGlyph(char32_t codePoint, bool bold = false) const;
+    /// The glyph drawn for characters the font lacks.
+    char32_t MissingGlyph() const;
+    /// The width of a one-line text at a pixel size.
+    float Measure(std::string_view text, float size, bool bold) const;
+    /// The part of the glyph box above the baseline, per pixel of size.
+    float AscentRatio() const;
+
+private:
+    const std::vector<unsigned char>* FileBytes(const std::string& path);
+
+    FontFiles files_;
+    std::map<std::string, std::vector<unsigned char>> fileBytes_;
+    std::unique_ptr<ImFontAtlas> atlas_;
+    ImFont* regular_ = nullptr;
+    ImFont* bold_ = nullptr;
+    GLuint texture_ = 0;
+    CjkFace face_ = CjkFace::Japanese;
+    GlyphSet glyphs_;
+    std::vector<std::uint16_t> ranges_;
+};
+
+}  // namespace engine
