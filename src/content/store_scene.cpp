@@ -1,11 +1,57 @@
 #include "content/store_scene.h"
 
+#include "content/store_scene_parts.h"
+#include "effects/mrs_manager.h"
+#include "localization/language_config.h"
+#include "localization/language_manager.h"
+#include "platform/app/log.h"
 #include "platform/core/engine.h"
+#include "platform/math/euler.h"
+#include "platform/render/light.h"
+#include "state/catalogue.h"
+#include "store/controller/gameplay.h"
 
 namespace content {
 
-void BuildStoreScene() { engine::GameObject::Create("Store"); }
+void BuildStoreScene() {
+    using namespace engine;
+    BuildScope scope;
 
-void RegisterStoreTemplates() {}
+    auto* language = GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
+    std::vector<std::string> errors;
+    language->languageConfigList = LanguageConfigList::Load(errors);
+    for (const std::string& line : errors) Debug::LogError(line);
+
+    GameObject* sun = GameObject::Create("Directional Light");
+    sun->AddComponent<Light>();
+    sun->GetTransform().SetRotation(QuatFromEuler({50, -30, 0}));
+
+    auto* gameplay = GameObject::Create("Gameplay")->AddComponent<QV_Gameplay>();
+    gameplay->mRS_Manager = GameObject::Create("TweenService")->AddComponent<MRS_Manager>();
+    const Catalogue& catalogue = Catalogue::Instance();
+    gameplay->itemsList = catalogue.Products();
+    gameplay->containersList = catalogue.Furniture();
+    gameplay->shelvesBox = "Box_Furniture";
+
+    SetUpStoreLayers(*gameplay);
+    BuildStoreLayout(*gameplay);
+    BuildPlayer(*gameplay);
+    BuildStoreHud(*gameplay);
+    BuildStoreSounds(*gameplay);
+}
+
+void SetUpStoreLayers(QV_Gameplay& gameplay) {
+    using engine::Layers;
+    Layers::SetLayerName(kRaycastLayer, "Raycast");
+    Layers::SetLayerName(kFurnitureLayer, "Furniture");
+    Layers::SetLayerName(kPlayerLayer, "Player");
+    // The first ray sees walls and aim targets (and so is stopped by a wall in front of a
+    // target); furniture bodies let it through to their shelf blocks and are found by the
+    // second ray and the long press. While a piece is carried both rays see only the room.
+    gameplay.detectionLayer_1 = Layers::GetMask({"Default", "Raycast"});
+    gameplay.detectionLayer_2 = Layers::GetMask({"Furniture"});
+    gameplay.detectionLayer_3 = Layers::GetMask({"Default"});
+    gameplay.detectionLayer_4 = Layers::GetMask({"Furniture"});
+}
 
 }  // namespace content

@@ -1,0 +1,284 @@
+// The store's HUD on a 1920 x 1080 canvas: the top bar (money, energy, level), the prompt bar
+// and the cross-hair, the action buttons, the objective and delivery bars, the carton panel,
+// the price and payment panels, the tutorial panels, the settings panel, the ad notice and
+// the on-screen stick and look pad. Panels start hidden; the store's parts show them.
+
+#include "content/store_scene_parts.h"
+#include "localization/language_text.h"
+#include "platform/core/engine.h"
+#include "platform/input/on_screen_joystick.h"
+#include "platform/input/touch_pad.h"
+#include "platform/ui/ui.h"
+#include "store/aim/item_box_slot.h"
+#include "store/controller/gameplay.h"
+#include "store/player/player_movement.h"
+#include "store/player/third_person_camera.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+
+RectTransform* Rect(const std::string& name, RectTransform& parent, glm::vec2 anchor, glm::vec2 position,
+                    glm::vec2 size) {
+    RectTransform* rect = RectTransform::Create(name, parent);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+Image* Panel(RectTransform& rect, glm::vec4 colour, bool catchesPointers = true) {
+    auto* image = rect.GetGameObject().AddComponent<Image>();
+    image->color = colour;
+    image->raycastTarget = catchesPointers;
+    return image;
+}
+
+Text* Label(const std::string& name, RectTransform& parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+            int fontSize, std::string text = {}, TextAnchor alignment = TextAnchor::MiddleCenter) {
+    RectTransform* rect = Rect(name, parent, anchor, position, size);
+    auto* label = rect->GetGameObject().AddComponent<Text>();
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->alignment = alignment;
+    label->raycastTarget = false;
+    return label;
+}
+
+void Translate(Text& text, const char* key) { text.GetGameObject().AddComponent<LanguageText>()->selectedKey = key; }
+
+Button* MakeButton(const std::string& name, RectTransform& parent, glm::vec2 anchor, glm::vec2 position,
+                   glm::vec2 size, const char* key, glm::vec4 colour = {0.15f, 0.45f, 0.85f, 0.95f}) {
+    RectTransform* rect = Rect(name, parent, anchor, position, size);
+    Panel(*rect, colour);
+    auto* button = rect->GetGameObject().AddComponent<Button>();
+    Text* label = Label("Label", *rect, {0.5f, 0.5f}, {0, 0}, size, 34, key ? "" : name);
+    label->color = {1, 1, 1, 1};
+    if (key) Translate(*label, key);
+    return button;
+}
+
+GameObject* HiddenPanel(const std::string& name, RectTransform& parent, glm::vec2 anchor, glm::vec2 position,
+                        glm::vec2 size, glm::vec4 colour = {0, 0, 0, 0.7f}) {
+    RectTransform* rect = Rect(name, parent, anchor, position, size);
+    Panel(*rect, colour);
+    rect->GetGameObject().SetActive(false);
+    return &rect->GetGameObject();
+}
+
+Slider* MakeSlider(const std::string& name, RectTransform& parent, glm::vec2 anchor, glm::vec2 position,
+                   glm::vec2 size, bool interactable) {
+    RectTransform* rect = Rect(name, parent, anchor, position, size);
+    Panel(*rect, {0.1f, 0.1f, 0.12f, 0.8f}, interactable);
+    RectTransform* fill = RectTransform::Create("Fill", *rect);
+    fill->SetAnchors({0, 0}, {1, 1});
+    fill->SetSizeDelta({0, 0});
+    Panel(*fill, {0.3f, 0.8f, 0.4f, 1}, false);
+    auto* slider = rect->GetGameObject().AddComponent<Slider>();
+    slider->SetFillRect(fill);
+    slider->SetInteractable(interactable);
+    return slider;
+}
+
+void BuildTopBar(GameplayUI& ui, RectTransform& root) {
+    RectTransform* bar = Rect("TopBar", root, {0.5f, 1}, {0, -60}, {1900, 100});
+    Panel(*bar, {0, 0, 0, 0}, false);
+    ui.gameCurrency = Label("GameCurrency", *bar, {0, 0.5f}, {180, 0}, {320, 80}, 44, "$ 0.00");
+    ui.plusCurrency = Label("PlusCurrency", *bar, {0, 0.5f}, {180, -70}, {320, 60}, 36);
+    ui.plusCurrency->color = {0.3f, 1, 0.4f, 1};
+    ui.gameEnergy = Label("GameEnergy", *bar, {0, 0.5f}, {480, 0}, {200, 80}, 44, "0");
+    ui.storeLevel = Label("StoreLevel", *bar, {0.5f, 0.5f}, {0, 18}, {500, 50}, 34);
+    ui.levelSlider = MakeSlider("LevelSlider", *bar, {0.5f, 0.5f}, {0, -22}, {500, 22}, false);
+    ui.storeBtn = MakeButton("StoreBtn", *bar, {1, 0.5f}, {-160, 0}, {280, 84}, "Key_Btn_Shop");
+}
+
+void BuildAimHud(GameplayUI& ui, RectTransform& root) {
+    RectTransform* dot = Rect("DotImg", root, {0.5f, 0.5f}, {0, 0}, {14, 14});
+    ui.dotImg = Panel(*dot, {1, 1, 1, 1}, false);
+    RectTransform* fill = Rect("AdjustmentFill", root, {0.5f, 0.5f}, {0, 0}, {90, 90});
+    Image* fillImage = Panel(*fill, {1, 1, 1, 0.8f}, false);
+    fillImage->type = ImageType::Filled;
+    fillImage->SetFillAmount(0);
+    ui.adjustmentFill = fillImage;
+
+    GameObject* bar = HiddenPanel("InstructionBar", root, {0.5f, 0.5f}, {0, -170}, {1000, 80});
+    bar->GetComponent<Image>()->raycastTarget = false;
+    ui.instructionBar = bar;
+    ui.instructionTxt = Label("InstructionTxt", RectTransform::Of(*bar), {0.5f, 0.5f}, {0, 0}, {980, 70}, 38);
+}
+
+void BuildActionButtons(GameplayUI& ui, RectTransform& root) {
+    const glm::vec2 right{1, 0.5f};
+    auto hidden = [&](const char* name, glm::vec2 position, const char* key, glm::vec2 size = {260, 100}) {
+        Button* button = MakeButton(name, root, right, position, size, key);
+        button->GetGameObject().SetActive(false);
+        return button;
+    };
+    ui.placeBtn = hidden("PlaceBtn", {-200, -40}, "Key_Btn_Place");
+    ui.setPriceBtn = hidden("SetPriceBtn", {-200, -160}, "Key_Btn_Set_Price");
+    ui.throwBtn = hidden("ThrowBtn", {-200, -280}, "Key_Btn_Throw");
+    ui.openBtn = hidden("OpenBtn", {-200, 80}, "Key_Btn_Open");
+    ui.closeBtn = hidden("CloseBtn", {-200, 80}, "Key_Btn_Close");
+    ui.rotLeftBtn = hidden("RotLeftBtn", {-330, 200}, nullptr, {120, 100});
+    ui.rotRightBtn = hidden("RotRightBtn", {-190, 200}, nullptr, {120, 100});
+    ui.rotLeftBtn->GetComponentInChildren<Text>(true)->text = "<";
+    ui.rotRightBtn->GetComponentInChildren<Text>(true)->text = ">";
+    ui.checkoutBtn = hidden("CheckoutBtn", {-200, -400}, "Key_Btn_Done");
+    ui.gameSpeedBtn = MakeButton("GameSpeedBtn", root, {1, 1}, {-160, -180}, {280, 80}, "Key_Btn_Speed");
+    ui.stopSpeedBtn = hidden("StopSpeedBtn", {-160, 0}, nullptr, {280, 80});
+    RectTransform& stopRect = RectTransform::Of(ui.stopSpeedBtn->GetGameObject());
+    stopRect.SetAnchors({1, 1}, {1, 1});
+    stopRect.SetAnchoredPosition({-160, -180});
+    Text* countdown = ui.stopSpeedBtn->GetComponentInChildren<Text>(true);
+    countdown->text = "";
+    ui.gameSpeedTime = countdown;
+}
+
+void BuildBars(GameplayUI& ui, RectTransform& root) {
+    GameObject* objective = HiddenPanel("ObjectiveBar", root, {0, 1}, {300, -200}, {560, 130});
+    ui.objectiveBar = objective;
+    ui.objectiveHeading = Label("ObjectiveHeading", RectTransform::Of(*objective), {0.5f, 1}, {0, -25}, {540, 44}, 32);
+    ui.objectiveInfo = Label("ObjectiveInfo", RectTransform::Of(*objective), {0.5f, 0.5f}, {0, -18}, {540, 70}, 30);
+
+    GameObject* delivery = HiddenPanel("DeliveryBar", root, {0, 1}, {300, -340}, {560, 110});
+    ui.deliveryBar = delivery;
+    ui.deliveryInfo = Label("DeliveryInfo", RectTransform::Of(*delivery), {0.5f, 1}, {0, -24}, {540, 40}, 28);
+    ui.deliveryTime = Label("DeliveryTime", RectTransform::Of(*delivery), {0.3f, 0.5f}, {0, -20}, {300, 50}, 32);
+    ui.speedEnergy = Label("SpeedEnergy", RectTransform::Of(*delivery), {0.8f, 0.5f}, {0, -20}, {160, 50}, 32);
+
+    GameObject* ad = HiddenPanel("AdPanel", root, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, {0, 0, 0, 0.85f});
+    ui.adPanel = ad;
+}
+
+void BuildPricePanel(GameplayUI& ui, RectTransform& root) {
+    GameObject* panel = HiddenPanel("ItemPricePanel", root, {0.5f, 0.5f}, {0, 0}, {900, 640}, {0.1f, 0.12f, 0.16f, 0.95f});
+    ui.itemPricePanel = panel;
+    RectTransform& rect = RectTransform::Of(*panel);
+    RectTransform* image = Rect("ItemImg", rect, {0.5f, 1}, {-300, -120}, {160, 160});
+    ui.itemImg = Panel(*image, {1, 1, 1, 1}, false);
+    ui.itemName = Label("ItemName", rect, {0.5f, 1}, {100, -80}, {560, 60}, 38);
+    ui.itemPrice = Label("ItemPrice", rect, {0.5f, 1}, {100, -150}, {560, 50}, 32);
+    ui.currentPrice = Label("CurrentPrice", rect, {0.5f, 0.5f}, {-200, 40}, {380, 60}, 36);
+    ui.marketPrice = Label("MarketPrice", rect, {0.5f, 0.5f}, {200, 40}, {380, 60}, 36);
+    ui.itemProfit = Label("ItemProfit", rect, {0.5f, 0.5f}, {0, -30}, {760, 50}, 32);
+    ui.priceSlider = MakeSlider("PriceSlider", rect, {0.5f, 0.5f}, {0, -110}, {760, 40}, true);
+    ui.priceEnergy = Label("PriceEnergy", rect, {0.5f, 0}, {0, 70}, {400, 50}, 32);
+}
+
+void BuildPaymentPanels(GameplayUI& ui, RectTransform& root) {
+    GameObject* card = HiddenPanel("CardPaymentPanel", root, {1, 0.5f}, {-420, 0}, {700, 820}, {0.1f, 0.12f, 0.16f, 0.95f});
+    ui.cardPaymentPanel = card;
+    RectTransform& cardRect = RectTransform::Of(*card);
+    ui.paymentType = Label("PaymentType", cardRect, {0.5f, 1}, {0, -50}, {660, 60}, 40);
+    ui.totalAmount = Label("TotalAmount", cardRect, {0.5f, 1}, {0, -120}, {660, 50}, 36);
+    ui.paymentInfo = Label("PaymentInfo", cardRect, {0.5f, 1}, {0, -180}, {660, 50}, 30);
+    RectTransform* field = Rect("InputField", cardRect, {0.5f, 1}, {0, -260}, {600, 80});
+    Panel(*field, {1, 1, 1, 1});
+    auto* input = field->GetGameObject().AddComponent<InputField>();
+    input->SetContentType(InputContentType::DecimalNumber);
+    Text* visible = Label("InputTxtVisible", *field, {0.5f, 0.5f}, {0, 0}, {580, 70}, 40);
+    visible->color = {0, 0, 0, 1};
+    input->SetTextComponent(visible);
+    ui.inputField = input;
+    ui.inputTxtVisible = visible;
+
+    GameObject* cash = HiddenPanel("CashPaymentPanel", root, {1, 0.5f}, {-420, 0}, {700, 520}, {0.1f, 0.12f, 0.16f, 0.95f});
+    ui.cashPaymentPanel = cash;
+    RectTransform& cashRect = RectTransform::Of(*cash);
+    ui.receivedAmount = Label("ReceivedAmount", cashRect, {0.5f, 1}, {0, -80}, {660, 50}, 36);
+    ui.changeAmount = Label("ChangeAmount", cashRect, {0.5f, 1}, {0, -160}, {660, 50}, 36);
+    ui.givingAmount = Label("GivingAmount", cashRect, {0.5f, 1}, {0, -240}, {660, 50}, 36);
+}
+
+void BuildCartonPanel(QV_Gameplay& gameplay, RectTransform& root) {
+    GameObject* panel = HiddenPanel("ItemBoxSlot", root, {0, 0.5f}, {330, 120}, {560, 260});
+    panel->GetComponent<Image>()->raycastTarget = false;
+    RectTransform& rect = RectTransform::Of(*panel);
+    auto* slot = panel->AddComponent<QV_ItemBoxSlot>();
+    RectTransform* image = Rect("ItemImg", rect, {0, 0.5f}, {80, 0}, {120, 120});
+    slot->itemImg = Panel(*image, {1, 1, 1, 1}, false);
+    slot->itemName = Label("ItemName", rect, {0.5f, 1}, {60, -50}, {420, 50}, 28, {}, TextAnchor::MiddleLeft);
+    slot->packCount = Label("PackCount", rect, {0.5f, 0.5f}, {60, 0}, {420, 50}, 28, {}, TextAnchor::MiddleLeft);
+    slot->itemStorage = Label("ItemStorage", rect, {0.5f, 0}, {60, 50}, {420, 50}, 28, {}, TextAnchor::MiddleLeft);
+    gameplay.itemBoxSlot = slot;
+}
+
+void BuildTutorialPanels(QV_Gameplay& gameplay, RectTransform& root) {
+    const char* keys[] = {"Key_Tutorial_Look", "Key_Tutorial_Aim", "Key_Tutorial_Walk"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* panel = HiddenPanel("TutorialPanel_" + std::to_string(i + 1), root, {0.5f, 0.5f}, {0, 160},
+                                        {900, 320}, {0.1f, 0.12f, 0.16f, 0.95f});
+        RectTransform& rect = RectTransform::Of(*panel);
+        Text* text = Label("Text", rect, {0.5f, 0.5f}, {0, 40}, {840, 180}, 38);
+        Translate(*text, keys[i]);
+        MakeButton("OkBtn", rect, {0.5f, 0}, {0, 60}, {240, 80}, "Key_Btn_Ok");
+        gameplay.instructionList.push_back(panel);
+    }
+}
+
+void BuildSettingsPanel(SettingsUI& settings, RectTransform& root) {
+    GameObject* panel = HiddenPanel("SettingsPanel", root, {0.5f, 0.5f}, {0, 0}, {1000, 700}, {0.1f, 0.12f, 0.16f, 0.97f});
+    RectTransform& rect = RectTransform::Of(*panel);
+    settings._Slider = MakeSlider("SensitivitySlider", rect, {0.5f, 1}, {0, -120}, {700, 40}, true);
+    auto toggle = [&](const char* name, glm::vec2 position, glm::vec4 colour) -> GameObject* {
+        RectTransform* r = Rect(name, rect, {0.5f, 0.5f}, position, {120, 120});
+        Panel(*r, colour);
+        return &r->GetGameObject();
+    };
+    settings.musicOn = toggle("MusicOn", {-200, 40}, {0.3f, 0.8f, 0.4f, 1});
+    settings.musicOFF = toggle("MusicOff", {-200, 40}, {0.8f, 0.3f, 0.3f, 1});
+    settings.soundOn = toggle("SoundOn", {200, 40}, {0.3f, 0.8f, 0.4f, 1});
+    settings.soundOFF = toggle("SoundOff", {200, 40}, {0.8f, 0.3f, 0.3f, 1});
+    for (int i = 0; i < 3; ++i)
+        settings.graphicsBtns.push_back(
+            toggle(("GraphicsMarker_" + std::to_string(i)).c_str(), {-220.0f + 220.0f * static_cast<float>(i), -220},
+                   {1, 0.8f, 0.2f, 1}));
+}
+
+void BuildControls(QV_Gameplay& gameplay, RectTransform& root) {
+    RectTransform* controls = RectTransform::Create("PlayerControls", root);
+    controls->SetAnchors({0, 0}, {1, 1});
+    controls->SetSizeDelta({0, 0});
+    gameplay.uiElements.playerControls = &controls->GetGameObject();
+
+    // The look pad covers the right half of the screen, behind the buttons.
+    RectTransform* pad = RectTransform::Create("TouchPad", *controls);
+    pad->SetAnchors({0.5f, 0}, {1, 1});
+    pad->SetSizeDelta({0, 0});
+    Panel(*pad, {0, 0, 0, 0});
+    auto* touchPad = pad->GetGameObject().AddComponent<TouchPad>();
+
+    RectTransform* stick = Rect("SimpleJoystick", *controls, {0, 0}, {230, 230}, {300, 300});
+    Panel(*stick, {1, 1, 1, 0.25f});
+    RectTransform* knob = Rect("Handle", *stick, {0.5f, 0.5f}, {0, 0}, {130, 130});
+    Panel(*knob, {1, 1, 1, 0.6f}, false);
+    auto* joystick = stick->GetGameObject().AddComponent<OnScreenJoystick>();
+    joystick->SetHandle(knob);
+    stick->GetGameObject().SetActive(false);
+    gameplay.simpleJoystick = joystick;
+
+    if (ThirdPersonCamera* view = gameplay._ThirdPersonCamera.Get()) view->touchPad = touchPad;
+    if (Transform* player = gameplay.myPlayer.Get())
+        if (auto* movement = player->GetGameObject().GetComponent<PlayerMovement>()) movement->joystick = joystick;
+}
+
+}  // namespace
+
+void BuildStoreHud(QV_Gameplay& gameplay) {
+    Canvas* canvas = Canvas::Create("GameplayCanvas");
+    RectTransform& root = canvas->GetRectTransform();
+    GameplayUI& ui = gameplay.uiElements;
+    BuildControls(gameplay, root);
+    BuildTopBar(ui, root);
+    BuildAimHud(ui, root);
+    BuildBars(ui, root);
+    BuildActionButtons(ui, root);
+    BuildCartonPanel(gameplay, root);
+    BuildPricePanel(ui, root);
+    BuildPaymentPanels(ui, root);
+    BuildTutorialPanels(gameplay, root);
+    BuildSettingsPanel(gameplay.settingsUI, root);
+}
+
+}  // namespace content

@@ -1,0 +1,152 @@
+// The store room: 14 m wide and 18 m deep (x from -7 to 7, z from 0 to 18), its front wall with
+// a 4 m entrance facing the pavement (z below 0), the counter and the service corner by the
+// entrance, and every point where customers, cartons and furniture go.
+
+#include "content/store_scene_parts.h"
+#include "platform/core/engine.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/outline.h"
+#include "state/catalogue.h"
+#include "store/aim/raycast_item.h"
+#include "store/checkout/cash_counter.h"
+#include "store/controller/gameplay.h"
+#include "store/daycycle/store_badge.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Transform;
+
+GameObject* MakeBlock(const std::string& name, Transform* parent, float x, float y, float z, float sx, float sy,
+                      float sz, float r, float g, float b, int layer) {
+    GameObject* block = GameObject::Create(name, parent);
+    block->GetTransform().SetLocalPosition({x, y, z});
+    block->GetTransform().SetLocalScale({sx, sy, sz});
+    auto* renderer = block->AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Cube);
+    renderer->Material()->SetColor({r, g, b, 1});
+    block->AddComponent<engine::BoxCollider>();
+    block->SetLayer(layer);
+    return block;
+}
+
+namespace {
+
+engine::Ref<Transform> Point(const std::string& name, Transform* parent, glm::vec3 position, float yaw = 0) {
+    GameObject* point = GameObject::Create(name, parent);
+    point->GetTransform().SetLocalPosition(position);
+    point->GetTransform().SetLocalEulerAngles({0, yaw, 0});
+    return &point->GetTransform();
+}
+
+// An aim target: a solid block on the aim layer with an outline that shows while armed.
+QV_RaycastItem* MakeTarget(const std::string& name, Transform* parent, DetectedItem kind, glm::vec3 position,
+                           glm::vec3 size, glm::vec3 colour) {
+    GameObject* object = MakeBlock(name, parent, position.x, position.y, position.z, size.x, size.y, size.z,
+                                   colour.x, colour.y, colour.z, kRaycastLayer);
+    auto* outline = object->AddComponent<engine::Outline>();
+    outline->SetEnabled(false);
+    auto* target = object->AddComponent<QV_RaycastItem>();
+    target->itemType = kind;
+    target->itemOutline = outline;
+    return target;
+}
+
+void BuildRoom(Transform* root) {
+    constexpr float kWallHeight = 3.5f, kWall = 0.2f;
+    GameObject* floor = MakeBlock("Floor", root, 0, -0.05f, 9, 14, 0.1f, 18, 0.82f, 0.8f, 0.74f);
+    floor->SetTag(std::string(Tags::StoreArea));
+    MakeBlock("Pavement", root, 0, -0.06f, -3, 32, 0.1f, 6, 0.55f, 0.55f, 0.57f);
+    MakeBlock("WallLeft", root, -7.1f, kWallHeight / 2, 9, kWall, kWallHeight, 18.4f, 0.93f, 0.9f, 0.84f);
+    MakeBlock("WallRight", root, 7.1f, kWallHeight / 2, 9, kWall, kWallHeight, 18.4f, 0.93f, 0.9f, 0.84f);
+    MakeBlock("WallBack", root, 0, kWallHeight / 2, 18.1f, 14.4f, kWallHeight, kWall, 0.93f, 0.9f, 0.84f);
+    // The front wall leaves the entrance (x from -2 to 2) open.
+    MakeBlock("WallFrontLeft", root, -4.6f, kWallHeight / 2, -0.1f, 5.2f, kWallHeight, kWall, 0.6f, 0.78f, 0.88f);
+    MakeBlock("WallFrontRight", root, 4.6f, kWallHeight / 2, -0.1f, 5.2f, kWallHeight, kWall, 0.6f, 0.78f, 0.88f);
+    MakeBlock("WallFrontTop", root, 0, 3.0f, -0.1f, 4, 1.0f, kWall, 0.6f, 0.78f, 0.88f);
+}
+
+void BuildCounter(QV_Gameplay& gameplay, Transform* root) {
+    // The counter runs along z by the entrance; the player serves from its east side, the
+    // queue stands on its west side.
+    QV_RaycastItem* counterTarget = MakeTarget("CashCounter", root, DetectedItem::CashCounter, {4.2f, 0.5f, 3.0f},
+                                               {1.0f, 1.0f, 2.6f}, {0.45f, 0.3f, 0.2f});
+    auto* counter = counterTarget->GetGameObject().AddComponent<QV_CashCounter>();
+    counter->checkoutPoint = Point("CheckoutPoint", root, {5.3f, 0, 3.0f}, -90);
+    counter->freePoint = Point("FreePoint", root, {5.3f, 0, 5.2f}, 0);
+
+    for (int i = 0; i < 4; ++i)
+        gameplay.checkoutPoints.push_back(Point("CheckoutPoint_" + std::to_string(i), root,
+                                                {3.2f, 0, 3.0f + 1.1f * static_cast<float>(i)}, 180));
+    for (int i = 0; i < 8; ++i)
+        gameplay.itemPoints.push_back(
+            Point("ItemPoint_" + std::to_string(i), root, {4.05f, 1.02f, 2.1f + 0.22f * static_cast<float>(i)}));
+    gameplay.packagePoint = Point("PackagePoint", root, {4.3f, 1.02f, 4.05f});
+    gameplay.currencyPoint = Point("CurrencyPoint", root, {4.45f, 1.02f, 1.95f});
+
+    GameObject* creditCard = MakeBlock("CreditCard", root, 3.9f, 1.02f, 2.0f, 0.09f, 0.005f, 0.055f, 0.2f, 0.3f, 0.8f);
+    creditCard->SetActive(false);
+    gameplay.creditCard = creditCard;
+    GameObject* bankCard = MakeBlock("BankCard", root, 4.4f, 1.02f, 2.0f, 0.09f, 0.005f, 0.055f, 0.9f, 0.7f, 0.1f);
+    bankCard->SetActive(false);
+    gameplay.bankCard = bankCard;
+
+    // The cashier's place behind the counter; the hired cashier stands there.
+    MakeTarget("CashierPlace", root, DetectedItem::Cashier, {5.6f, 0.05f, 1.8f}, {0.8f, 0.1f, 0.8f},
+               {0.3f, 0.6f, 0.35f});
+    GameObject* cashier = MakeBlock("Cashier", root, 5.3f, 0.9f, 3.0f, 0.5f, 1.8f, 0.5f, 0.25f, 0.45f, 0.7f);
+    cashier->SetActive(false);
+    gameplay.cashierList.push_back(cashier);
+}
+
+void BuildServiceCorner(QV_Gameplay& gameplay, Transform* root) {
+    MakeBlock("ComputerDesk", root, -5.0f, 0.45f, 2.2f, 1.4f, 0.9f, 0.7f, 0.5f, 0.36f, 0.24f);
+    MakeTarget("Computer", root, DetectedItem::Laptop, {-5.0f, 1.1f, 2.2f}, {0.6f, 0.4f, 0.3f}, {0.15f, 0.15f, 0.18f});
+    MakeTarget("Bin", root, DetectedItem::Trash, {-2.9f, 0.4f, 1.0f}, {0.6f, 0.8f, 0.6f}, {0.2f, 0.45f, 0.25f});
+
+    QV_RaycastItem* sign =
+        MakeTarget("StoreSign", root, DetectedItem::StoreBadge, {2.9f, 1.7f, 0.06f}, {0.9f, 0.5f, 0.05f}, {0.8f, 0.1f, 0.1f});
+    gameplay.storeBadge = sign->GetGameObject().AddComponent<QV_StoreBadge>();
+    MakeTarget("StoreHeader", root, DetectedItem::StoreHeader, {0, 2.9f, 0.06f}, {3.6f, 0.5f, 0.06f}, {0.95f, 0.6f, 0.15f});
+}
+
+void BuildPoints(QV_Gameplay& gameplay, Transform* root) {
+    gameplay.leftSpawnPoint = Point("LeftSpawnPoint", root, {-10, 0, -2.5f}, 90);
+    gameplay.rightSpawnPoint = Point("RightSpawnPoint", root, {10, 0, -2.5f}, -90);
+    gameplay.objectiveSpawnPoint = Point("ObjectiveSpawnPoint", root, {-1.2f, 0, -1.5f});
+    gameplay.finalPoint = Point("FinalPoint", root, {0, 0, -4.5f}, 180);
+    gameplay.deliveryPoint = Point("DeliveryPoint", root, {-1.5f, 0.3f, 2.5f});
+    gameplay.shelfPoint = Point("ShelfPoint", root, {-3.5f, 0, 9.0f}, 90);
+    gameplay.rackPoint = Point("RackPoint", root, {1.5f, 0, 9.0f}, -90);
+}
+
+// The floor sections still to be bought lie at the back of the store, each behind its blocker;
+// a bought section's blocker is hidden.
+void BuildSections(QV_Gameplay& gameplay, Transform* root) {
+    const int count = static_cast<int>(Catalogue::Instance().Sections().size());
+    if (count == 0) return;
+    const float width = 14.0f / static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+        const float x = -7 + width * (static_cast<float>(i) + 0.5f);
+        GameObject* zone = GameObject::Create("SectionArea_" + std::to_string(i), root);
+        zone->GetTransform().SetLocalPosition({x, 0, 16});
+        zone->SetTag(std::string(Tags::StoreArea));
+        GameObject* blocker =
+            MakeBlock("SectionBlocker_" + std::to_string(i), root, x, 1.0f, 15.9f, width - 0.1f, 2.0f, 4.2f, 0.35f,
+                      0.35f, 0.4f);
+        gameplay.sectionsList.push_back(blocker);
+    }
+}
+
+}  // namespace
+
+void BuildStoreLayout(QV_Gameplay& gameplay) {
+    Transform* root = &GameObject::Create("Store")->GetTransform();
+    BuildRoom(root);
+    BuildCounter(gameplay, root);
+    BuildServiceCorner(gameplay, root);
+    BuildPoints(gameplay, root);
+    BuildSections(gameplay, root);
+}
+
+}  // namespace content

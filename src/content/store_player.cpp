@@ -1,0 +1,51 @@
+// The player: a walking body with an eye view 1.6 m above the floor. The camera hangs on a
+// pivot that pitches; the body yaws. The carry point and the carried-furniture point ride on
+// the camera.
+
+#include "content/store_scene_parts.h"
+#include "platform/core/engine.h"
+#include "platform/physics/character_controller.h"
+#include "platform/render/camera.h"
+#include "store/controller/gameplay.h"
+#include "store/player/player_movement.h"
+#include "store/player/third_person_camera.h"
+
+namespace content {
+
+void BuildPlayer(QV_Gameplay& gameplay) {
+    using namespace engine;
+    GameObject* player = GameObject::Create("Player");
+    player->SetLayer(kPlayerLayer);
+    player->GetTransform().SetPosition({0, 0, 5});
+    auto* body = player->AddComponent<CharacterController>();
+    body->radius = 0.3f;
+    body->height = 1.8f;
+    body->center = {0, 0.9f, 0};
+    auto* movement = player->AddComponent<PlayerMovement>();
+    movement->controller = body;
+
+    GameObject* pivot = GameObject::Create("CameraPivot", &player->GetTransform());
+    pivot->GetTransform().SetLocalPosition({0, 1.6f, 0});
+    GameObject* cameraObject = GameObject::Create("Main Camera", &pivot->GetTransform());
+    cameraObject->SetTag(std::string(Camera::kMainCameraTag));
+    cameraObject->AddComponent<Camera>()->nearClipPlane = 0.05f;
+
+    auto* view = pivot->AddComponent<ThirdPersonCamera>();
+    view->pivot = &pivot->GetTransform();
+    view->pivotParent = &player->GetTransform();
+    view->body = &player->GetTransform();
+    view->initialAngle = 0;
+
+    GameObject* carry = GameObject::Create("ItemPoint", &cameraObject->GetTransform());
+    carry->GetTransform().SetLocalPosition({0, -0.45f, 0.9f});
+    GameObject* furniture = GameObject::Create("FurniturePoint", &cameraObject->GetTransform());
+
+    gameplay.myPlayer = &player->GetTransform();
+    gameplay.playerCollider = body;
+    gameplay.cameraTransform = &cameraObject->GetTransform();
+    gameplay.itemPoint = &carry->GetTransform();
+    gameplay.furniturePoint = &furniture->GetTransform();
+    gameplay._ThirdPersonCamera = view;
+}
+
+}  // namespace content

@@ -1,0 +1,37 @@
+#pragma once
+// The pieces the store scene is built from, each in the file named after it: the layers and aim
+// masks, the room and its fixed points, the player and view, the HUD, the sounds.
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+class QV_Gameplay;
+
+namespace content {
+
+/// Physics layers of the store: aim targets, furniture bodies, the player.
+inline constexpr int kRaycastLayer = 6;
+inline constexpr int kFurnitureLayer = 7;
+inline constexpr int kPlayerLayer = 8;
+
+/// Names the store's layers and sets the controller's four aim masks.
+void SetUpStoreLayers(QV_Gameplay& gameplay);
+/// The room, pavement, counter, computer, bin, sign, header, cashier's place, section blockers
+/// and every fixed point the store uses.
+void BuildStoreLayout(QV_Gameplay& gameplay);
+/// The player's body with its eye view and the camera, plus the carry and furniture points.
+void BuildPlayer(QV_Gameplay& gameplay);
+/// The HUD canvas with every element the controller drives.
+void BuildStoreHud(QV_Gameplay& gameplay);
+/// The three sound sources and the effect clips.
+void BuildStoreSounds(QV_Gameplay& gameplay);
+
+/// A solid box: a cube renderer of that colour and a box collider, on `layer`.
+engine::GameObject* MakeBlock(const std::string& name, engine::Transform* parent, float x, float y, float z,
+                              float sx, float sy, float sz, float r, float g, float b, int layer = 0);
+
+}  // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+// One product instance (in a carton, on a shelf, on the counter): its catalogue entry, its
+// outline and whether it is armed for scanning at the checkout.
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/render/outline.h"
+#include "store/controller/game_states.h"
+
+struct QV_ItemData;
+
+class QV_Item : public engine::Behaviour {
+public:
+    Clickable isClickable = Clickable::No;
+    engine::Ref<engine::Outline> itemOutline;
+    QV_ItemData* itemData = nullptr;
+
+    /// Stores the flag and shows the outline exactly when armed.
+    void ManageClickable(Clickable clickable);
+    void ManageOuline(bool show);
+};

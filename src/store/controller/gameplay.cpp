@@ -1,0 +1,67 @@
+// The store controller's life: registration, the start-up sequence and the per-frame handler.
+
+#include "store/controller/gameplay.h"
+
+#include "localization/language_manager.h"
+#include "platform/app/random.h"
+#include "platform/core/context.h"
+#include "platform/core/time.h"
+#include "state/game_manager.h"
+#include "state/save_data.h"
+
+namespace {
+
+// One registered controller per engine context.
+struct GameplaySlot {
+    engine::Ref<QV_Gameplay> controller;
+};
+
+engine::Ref<QV_Gameplay>& Registered() { return engine::Ctx().Module<GameplaySlot>().controller; }
+
+}  // namespace
+
+QV_Gameplay* QV_Gameplay::Instance() { return Registered().Get(); }
+
+void QV_Gameplay::Awake() {
+    if (!Registered()) Registered() = this;
+}
+
+void QV_Gameplay::OnEnable() {
+    LanguageManager* manager = LanguageManager::Instance();
+    // Subscribed once for the controller's life: enabling it again must not call the handler twice.
+    if (!manager || languageSubscribed_) return;
+    languageSubscription_ =
+        manager->onLanguageChangeEvent.Add(engine::Ref<engine::Object>(this), [this] { OnLanguageChange(); });
+    languageSubscribed_ = true;
+}
+
+void QV_Gameplay::OnDestroy() {
+    if (LanguageManager* manager = LanguageManager::Instance(); manager && languageSubscribed_)
+        manager->onLanguageChangeEvent.Remove(languageSubscription_);
+    languageSubscribed_ = false;
+}
+
+void QV_Gameplay::Start() {
+    EnsureSaveLoaded();
+    ReplayObjectives();
+    // The spawn interval is drawn once per scene; the spawning itself comes with the customers.
+    spawnInterval = engine::Random::Range(5, 12);
+    if (engine::Transform* point = furniturePoint.Get())
+        point->SetLocalPosition(point->Forward() * -rayLength);
+}
+
+void QV_Gameplay::ReplayObjectives() {
+    const int tutorialCount = SaveData::Instance().gameValues.tutorialCount;
+    // The completion events of the objectives already passed run again at each start, as many
+    // as the tutorial counter says, never more than there are panels or objectives.
+    for (int i = 0; i < static_cast<int>(instructionList.size()); ++i) {
+        if (i >= tutorialCount - 2 || i >= static_cast<int>(objectivesList.size())) break;
+        objectivesList[static_cast<std::size_t>(i)].onComplete.Invoke();
+    }
+}
+
+void QV_Gameplay::Update() {
+    Raycast();
+    const float configured = static_cast<float>(GameManager::Instance().interstitialDelay);
+    if (interstitialDelay < configured) interstitialDelay += engine::Time::DeltaTime();
+}
