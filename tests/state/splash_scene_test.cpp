@@ -75,6 +75,15 @@ TEST_F(SplashSceneTest, StartUpResetsTheClockSoundAndSleepAndLoadsTheSaveOnce) {
     EXPECT_EQ(LogCount("New Game Creation Successful"), 1);
 }
 
+TEST_F(SplashSceneTest, TheStoreAsTheFirstSceneOfARunStillLoadsTheSaveExactlyOnce) {
+    engine::StoredSettings::Shared().SetString(SaveLoad::saveDataKey, R"({"StoreLevel": 3})");
+    ASSERT_TRUE(SceneManager::LoadSceneNow(content::kGameplayScene));
+    StepFrames(3);
+    EXPECT_TRUE(GameManager::Instance().Initialized);
+    EXPECT_EQ(SaveData::Instance().StoreLevel, 3);
+    EXPECT_EQ(LogCount("Game Loaded Successfully"), 1) << "several first-frame handlers, one load";
+}
+
 TEST_F(SplashSceneTest, ACorruptSettingsDatabaseIsMovedAsideAndTheGameStarts) {
     {
         std::ofstream garbage(std::filesystem::path(DataDir()) / "settings.db", std::ios::binary);
