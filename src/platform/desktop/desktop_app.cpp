@@ -165,6 +165,10 @@ bool DesktopApp::PumpEvents() {
                 break;
         }
     }
+    // Some window systems resize without telling (or before the first event): follow the
+    // drawable size whatever the events said.
+    const glm::ivec2 drawable = window_->DrawableSize();
+    if (drawable.x != Screen::Width() || drawable.y != Screen::Height()) ApplyScreenSize();
     input_.UpdateTextEntry();
     return !quit_;
 }

@@ -86,6 +86,9 @@ void GlFrameTarget::BlitToWindow(int width, int height) const {
 void GlFrameTarget::ReadPixels(std::vector<std::uint8_t>& out) const {
     out.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
     if (out.empty() || samples_ > 0) return;
+    // Mesa's software driver can answer a read that follows a blit out of this target with the
+    // pixels from before the last draws; finishing the queue first gives the current ones.
+    glFinish();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, out.data());

@@ -163,7 +163,10 @@ void OutlineRenderer::Draw(const std::vector<Outline*>& outlines, const glm::mat
         glEnable(GL_SCISSOR_TEST);
         glScissor(area.x, area.y, area.width, area.height);
         glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
+        // Only the faces towards the camera: an object's own back faces are not "hidden" parts.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
         if (ring) {
             // 1. The shapes into the mask, tested against the frame's depth where the mode says.
             maskTarget_.Bind();
@@ -178,6 +181,10 @@ void OutlineRenderer::Draw(const std::vector<Outline*>& outlines, const glm::mat
                 maskTarget_.Bind();
                 glEnable(GL_DEPTH_TEST);
                 glDepthFunc(mode == OutlineMode::OutlineVisible ? GL_LEQUAL : GL_GREATER);
+                // The shapes' own surface, drawn again by another program, must count as
+                // visible: pull it a little towards the camera.
+                glEnable(GL_POLYGON_OFFSET_FILL);
+                glPolygonOffset(-1, -8);
             } else {
                 glDisable(GL_DEPTH_TEST);
             }
@@ -186,8 +193,11 @@ void OutlineRenderer::Draw(const std::vector<Outline*>& outlines, const glm::mat
             mask_.Set("uViewProjection", viewProjection);
             mask_.Set("uColor", glm::vec4(1));
             DrawShapes(*outline, meshes);
+            glDisable(GL_POLYGON_OFFSET_FILL);
             glDisable(GL_DEPTH_TEST);
             glDepthFunc(GL_LESS);
+
+            glDisable(GL_CULL_FACE);
 
             // 2. Widen across into the spread target.
             glBindVertexArray(emptyVertexArray_);
@@ -222,10 +232,15 @@ void OutlineRenderer::Draw(const std::vector<Outline*>& outlines, const glm::mat
             glEnable(GL_DEPTH_TEST);
             glDepthFunc(GL_GREATER);
             glDepthMask(GL_FALSE);
+            glEnable(GL_CULL_FACE);
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(-1, -8);
             mask_.Use();
             mask_.Set("uViewProjection", viewProjection);
             mask_.Set("uColor", outline->outlineColor);
             DrawShapes(*outline, meshes);
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            glDisable(GL_CULL_FACE);
             glDepthFunc(GL_LESS);
             glDisable(GL_DEPTH_TEST);
         }

@@ -226,4 +226,11 @@ bool SdlMixerAudioBackend::IsSounding(VoiceId id) const {
            !Mix_Paused(it->second.channel);
 }
 
+std::size_t SdlMixerAudioBackend::SoundingCount() const {
+    std::size_t count = 0;
+    for (const auto& [id, voice] : voices_)
+        if (IsSounding(id)) ++count;
+    return count;
+}
+
 }  // namespace engine

@@ -38,6 +38,8 @@ public:
     std::size_t VoiceCount() const { return voices_.size(); }
     /// Whether the voice's channel is sounding now.
     bool IsSounding(VoiceId voice) const;
+    /// How many of the voices are sounding now (not paused, not finished).
+    std::size_t SoundingCount() const;
 
     /// The clip as interleaved 16-bit samples for a device, played at `pitch` from `fromSeconds`
     /// of the clip (linear interpolation; mono goes to every channel).

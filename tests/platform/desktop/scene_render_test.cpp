@@ -1,0 +1,161 @@
+// The 3D scene drawn by the desktop front end: lighting, depth, the handedness of the picture
+// and the outline of armed objects; and the game's own scenes drawing a real picture.
+
+#include "render_fixture.h"
+
+#include "content/assets.h"
+#include "content/scenes.h"
+#include "platform/desktop/scene_snapshot.h"
+#include "platform/render/outline.h"
+
+#include <functional>
+#include <set>
+#include <tuple>
+
+namespace {
+
+using namespace engine;
+using testsupport::RenderTest;
+
+class SceneRenderTest : public RenderTest {
+protected:
+    glm::ivec2 ScreenOf(glm::vec3 world) const {
+        const glm::vec3 p = camera->WorldToScreenPoint(world);
+        return {int(p.x), int(p.y)};
+    }
+    Camera* camera = nullptr;
+};
+
+TEST_F(SceneRenderTest, MeshesAreLitDepthTestedAndWhereTheCameraModelPutsThem) {
+    camera = MakeCamera({0, 3, -6}, {0, 0.5f, 0});
+    MakeSun({0.3f, -1, 0.5f});
+    MakeShape("Floor", PrimitiveMesh::Plane, {0, 0, 0}, {0.6f, 0.6f, 0.6f, 1});
+    MakeShape("Red", PrimitiveMesh::Cube, {0, 0.5f, 0}, {1, 0, 0, 1});
+    // Made after the red cube and of the same mesh, so only the depth test keeps it behind.
+    MakeShape("Wall", PrimitiveMesh::Cube, {0, 1, 3}, {0, 0, 1, 1}, {8, 2, 0.2f});
+    MakeShape("Green", PrimitiveMesh::Sphere, {2.2f, 0.5f, 0}, {0, 1, 0, 1});
+    const auto frame = DrawFrame();
+
+    const glm::ivec4 top = Pixel(*frame, ScreenOf({0, 1, 0}).x, ScreenOf({0, 1, 0}).y + 0);
+    const glm::ivec2 frontAt = ScreenOf({0, 0.4f, -0.5f});
+    const glm::ivec4 front = Pixel(*frame, frontAt.x, frontAt.y);
+    // The top faces the sun, the front faces away from it; both are red.
+    EXPECT_GT(top.x, front.x + 40) << "top " << top.x << " front " << front.x;
+    EXPECT_GT(front.x, front.y + 20);
+    EXPECT_GT(front.x, front.z + 20);
+
+    // +X is on the right of the picture, where the camera model says the sphere is.
+    const glm::ivec2 sphereAt = ScreenOf({2.2f, 0.5f, 0});
+    EXPECT_GT(sphereAt.x, kWidth / 2);
+    const glm::ivec4 sphere = Pixel(*frame, sphereAt.x, sphereAt.y);
+    EXPECT_GT(sphere.y, sphere.x + 40);
+    EXPECT_GT(sphere.y, sphere.z + 40);
+
+    const glm::ivec2 wallAt = ScreenOf({-2.5f, 1.5f, 2.9f});
+    const glm::ivec4 wall = Pixel(*frame, wallAt.x, wallAt.y);
+    EXPECT_GT(wall.z, wall.x + 40);
+}
+
+TEST_F(SceneRenderTest, RenderersOffLayersOrHiddenAreNotDrawn) {
+    camera = MakeCamera({0, 0, -5}, {0, 0, 0}, {0, 0, 0, 1});
+    MakeSun({0, 0, 1});
+    MeshRenderer* cube = MakeShape("Cube", PrimitiveMesh::Cube, {0, 0, 0}, {1, 1, 1, 1});
+    const glm::ivec2 centre = ScreenOf({0, 0, 0});
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"disabled renderer", [&] { cube->SetEnabled(false); }},
+        {"inactive object", [&] { cube->GetGameObject().SetActive(false); }},
+        {"layer outside the culling mask", [&] {
+             cube->GetGameObject().SetLayer(5);
+             camera->cullingMask = ~(1 << 5);
+         }},
+    };
+    for (const auto& [name, hide] : cases) {
+        cube->SetEnabled(true);
+        cube->GetGameObject().SetActive(true);
+        cube->GetGameObject().SetLayer(0);
+        camera->cullingMask = ~0;
+        EXPECT_GT(Pixel(*DrawFrame(), centre.x, centre.y).x, 100) << name;
+        hide();
+        EXPECT_LT(Pixel(*DrawFrame(), centre.x, centre.y).x, 10) << name;
+    }
+}
+
+// The outline ring of an armed object, by mode, seen in the open and behind a wall.
+TEST_F(SceneRenderTest, AnArmedObjectShowsItsOutlineColourAroundIt) {
+    camera = MakeCamera({0, 0, -6}, {0, 0, 0});
+    MakeSun({0.2f, -0.5f, 1});
+    MeshRenderer* cube = MakeShape("Target", PrimitiveMesh::Cube, {0, 0, 0}, {0.8f, 0.8f, 0.2f, 1});
+    auto* outline = cube->GetGameObject().AddComponent<Outline>();
+    outline->outlineColor = {1, 0, 1, 1};
+    outline->outlineWidth = 4;
+    const glm::ivec4 magenta(255, 0, 255, 255);
+    const glm::ivec2 centre = ScreenOf({0, 0, 0});
+    // The cube spans about 50 pixels around the centre; its ring lies just outside.
+    const int reach = 60;
+    auto ringPixels = [&](const Texture2D& frame) {
+        return CountNear(frame, magenta, centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach);
+    };
+
+    struct Case {
+        const char* name;
+        OutlineMode mode;
+        bool enabled;
+        bool behindWall;
+        bool ring;
+    };
+    const Case cases[] = {
+        {"all, in the open", OutlineMode::OutlineAll, true, false, true},
+        {"visible, in the open", OutlineMode::OutlineVisible, true, false, true},
+        {"hidden, in the open", OutlineMode::OutlineHidden, true, false, false},
+        {"switched off", OutlineMode::OutlineAll, false, false, false},
+        {"all, behind a wall", OutlineMode::OutlineAll, true, true, true},
+        {"visible, behind a wall", OutlineMode::OutlineVisible, true, true, false},
+        {"hidden, behind a wall", OutlineMode::OutlineHidden, true, true, true},
+    };
+    MeshRenderer* wall = MakeShape("Wall", PrimitiveMesh::Cube, {0, 0, -2}, {0.2f, 0.3f, 0.8f, 1}, {6, 6, 0.1f});
+    for (const Case& c : cases) {
+        outline->mode = c.mode;
+        outline->SetEnabled(c.enabled);
+        wall->SetEnabled(c.behindWall);
+        const auto frame = DrawFrame();
+        const int ring = ringPixels(*frame);
+        if (c.ring) {
+            EXPECT_GT(ring, 4 * 40) << c.name;  // four sides of at least 40 pixels
+        } else {
+            EXPECT_EQ(ring, 0) << c.name;
+        }
+        // The ring is around the object, never over it.
+        if (!c.behindWall) {
+            EXPECT_FALSE(Near(Pixel(*frame, centre.x, centre.y), magenta)) << c.name;
+        }
+    }
+}
+
+// A picture, not one colour: many distinct colours in it.
+int DistinctColours(const Texture2D& frame) {
+    std::set<std::tuple<int, int, int>> colours;
+    for (int y = 0; y < frame.Height(); y += 3)
+        for (int x = 0; x < frame.Width(); x += 3) {
+            const glm::vec4 p = frame.GetPixel(x, y) * 255.0f;
+            colours.emplace(int(p.x) / 8, int(p.y) / 8, int(p.z) / 8);
+        }
+    return static_cast<int>(colours.size());
+}
+
+class GameSceneRenderTest : public testsupport::RenderTestOf<testsupport::GameTest> {};
+
+TEST_F(GameSceneRenderTest, TheGameScenesDrawAPicture) {
+    std::vector<std::string> errors;
+    ASSERT_TRUE(content::LoadStartupAssets(errors)) << (errors.empty() ? "" : errors.front());
+    ASSERT_TRUE(SceneManager::LoadSceneNow(content::kStartupScene));
+    EXPECT_GT(DistinctColours(*DrawFrame()), 4) << "the start-up scene";
+
+    ASSERT_TRUE(SceneManager::LoadSceneNow(content::kGameplayScene));
+    StepFrames(2);
+    if (!Camera::Main()) GTEST_SKIP() << "the store scene has no camera yet";
+    EXPECT_GT(DistinctColours(*DrawFrame()), 16) << "the store scene";
+    const SceneSnapshot scene = SceneSnapshot::Collect();
+    EXPECT_FALSE(scene.meshes.empty());
+}
+
+}  // namespace
