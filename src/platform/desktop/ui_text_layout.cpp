@@ -127,6 +127,8 @@ TextLayout TextLayout::Build(const TextLayoutInput& input) {
         float width = 0;
         bool continuation = false;  // the line goes on from a wrapped one
         auto newLine = [&] {
+            // The spaces a line was wrapped at are not drawn at its end.
+            while (!line.tokens.empty() && line.tokens.back().space) line.tokens.pop_back();
             visual.push_back(std::move(line));
             line = VisualLine{};
             line.size = lineSize;

@@ -18,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -44,11 +47,24 @@ protected:
         ConfigureApp(options);
         app = std::make_unique<engine::DesktopApp>(options);
         ASSERT_TRUE(app->Open()) << "no window with OpenGL 3.3 here";
+        KeepGraphicsLibrariesLoaded();
     }
     void TearDown() override {
         app.reset();
         engine::Screen::Reset();
         Base::TearDown();
+    }
+    /// The graphics driver's libraries, loaded with the window, stay loaded to the end of the
+    /// process: the leak checker can then name them in its report (and the suppressions of
+    /// their own leaks apply), where an unloaded library's frames would be unknown.
+    static void KeepGraphicsLibrariesLoaded() {
+        std::ifstream maps("/proc/self/maps");
+        std::string line;
+        while (std::getline(maps, line)) {
+            const std::size_t slash = line.find('/');
+            if (slash == std::string::npos || line.find(".so", slash) == std::string::npos) continue;
+            dlopen(line.c_str() + slash, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
     }
     /// Lets a test change the options before the window opens.
     virtual void ConfigureApp(engine::DesktopOptions&) {}

@@ -1,0 +1,107 @@
+// The desktop front end on this machine's OpenGL (Mesa's software driver where there is no
+// GPU): one frame of the store scene drawn at 1280x720, and the start-up time from nothing to
+// the first frame shown in the window.
+
+#include "content/assets.h"
+#include "content/scenes.h"
+#include "platform/core/engine.h"
+#include "platform/core/frame_loop.h"
+#include "platform/desktop/desktop_app.h"
+#include "platform/input/pointer_dispatch.h"
+#include "state/catalogue.h"
+#include "state/game_manager.h"
+#include "state/save_data.h"
+#include "store/controller/gameplay.h"
+#include "store/player/third_person_camera.h"
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+engine::DesktopOptions BenchOptions() {
+    // Without a display, SDL's offscreen driver (EGL) stands in; no sound device is needed.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::DesktopOptions options;
+    options.window.width = 1280;
+    options.window.height = 720;
+    options.window.vsync = false;
+    options.sound = false;
+    return options;
+}
+
+bool LoadAssets(benchmark::State& state) {
+    std::vector<std::string> errors;
+    if (content::LoadStartupAssets(errors)) return true;
+    state.SkipWithError(errors.empty() ? "assets" : errors.front().c_str());
+    return false;
+}
+
+void BM_DesktopStoreFrame1280x720(benchmark::State& state) {
+    const engine::DesktopOptions options = BenchOptions();
+    if (!LoadAssets(state)) return;
+    engine::ScopedContext context;
+    engine::PointerDispatch::Install();
+    SaveData::ResetForTests();
+    GameManager::ResetForTests();
+    GameManager::Instance().Initialized = true;
+    engine::DesktopApp app(options);
+    if (!app.Open()) {
+        state.SkipWithError("no window with OpenGL 3.3");
+        return;
+    }
+    content::RegisterContent();
+    engine::SceneManager::LoadSceneNow(content::kGameplayScene);
+    for (int i = 0; i < 10; ++i) app.Step(1.0 / 60.0);
+    // Look across the shop floor towards the counter, as a player does most of the time.
+    if (QV_Gameplay* gameplay = QV_Gameplay::Instance()) {
+        gameplay->myPlayer->SetPosition({2, 0, 3});
+        gameplay->_ThirdPersonCamera->LookAlong({1, -0.3f, 0});
+    }
+    app.Step(1.0 / 60.0);
+    glFinish();
+    for (auto _ : state) {
+        app.Step(1.0 / 60.0);
+        // The software driver works behind the calls: count the frame only once it is done.
+        glFinish();
+    }
+    const engine::WorldDrawStats& stats = app.Renderer().Stats();
+    state.counters["renderers"] = stats.renderers;
+    state.counters["culled"] = stats.culled;
+    state.counters["drawCalls"] = stats.drawCalls;
+}
+BENCHMARK(BM_DesktopStoreFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From an empty process state (assets read, window opened, fonts baked, the start-up scene
+// built) to its first frame shown.
+void BM_DesktopStartToFirstFrame(benchmark::State& state) {
+    const engine::DesktopOptions base = BenchOptions();
+    for (auto _ : state) {
+        Catalogue::ResetForTests();
+        engine::DesktopOptions options = base;
+        options.startTime = std::chrono::steady_clock::now();
+        if (!LoadAssets(state)) return;
+        engine::ScopedContext context;
+        engine::PointerDispatch::Install();
+        SaveData::ResetForTests();
+        GameManager::ResetForTests();
+        engine::DesktopApp app(options);
+        if (!app.Open()) {
+            state.SkipWithError("no window with OpenGL 3.3");
+            return;
+        }
+        content::RegisterContent();
+        engine::SceneManager::LoadSceneNow(content::kStartupScene);
+        app.Step(1.0 / 60.0);
+        glFinish();
+        state.SetIterationTime(app.FirstFrameMilliseconds() / 1000.0);
+    }
+}
+BENCHMARK(BM_DesktopStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+}  // namespace
