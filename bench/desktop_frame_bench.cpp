@@ -8,6 +8,7 @@
 #include "platform/core/frame_loop.h"
 #include "platform/desktop/desktop_app.h"
 #include "platform/input/pointer_dispatch.h"
+#include "platform/render/mesh_renderer.h"
 #include "state/catalogue.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
@@ -63,6 +64,16 @@ void BM_DesktopStoreFrame1280x720(benchmark::State& state) {
         gameplay->myPlayer->SetPosition({2, 0, 3});
         gameplay->_ThirdPersonCamera->LookAlong({1, -0.3f, 0});
     }
+    // Stand-ins for a stocked store: rows of small boxes on the shop floor.
+    const int extra = static_cast<int>(state.range(0));
+    for (int i = 0; i < extra; ++i) {
+        auto* box = engine::GameObject::Create("Stock");
+        box->GetTransform().SetPosition({-5.0f + float(i % 40) * 0.25f, 0.1f + float(i / 400) * 0.25f,
+                                         2.0f + float(i / 40 % 10) * 1.2f});
+        box->GetTransform().SetLocalScale(glm::vec3(0.2f));
+        box->AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Cube)->Material()->SetColor(
+            {0.2f + float(i % 7) * 0.1f, 0.5f, 0.9f - float(i % 5) * 0.15f, 1});
+    }
     app.Step(1.0 / 60.0);
     glFinish();
     for (auto _ : state) {
@@ -74,8 +85,9 @@ void BM_DesktopStoreFrame1280x720(benchmark::State& state) {
     state.counters["renderers"] = stats.renderers;
     state.counters["culled"] = stats.culled;
     state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["shadows"] = stats.shadows ? 1 : 0;
 }
-BENCHMARK(BM_DesktopStoreFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DesktopStoreFrame1280x720)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From an empty process state (assets read, window opened, fonts baked, the start-up scene
 // built) to its first frame shown.

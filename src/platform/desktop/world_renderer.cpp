@@ -8,6 +8,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/outline.h"
+#include "platform/render/quality_settings.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -59,11 +60,27 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uCameraPosition;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
+uniform float uShadowStrength;
+uniform float uNormalOffset;
 out vec4 fragColor;
+
+// How much of the sun reaches the point: one look into the shadow map, which the driver
+// filters between the four nearest texels.
+float SunLight(vec3 n) {
+    if (uShadowStrength <= 0.0) return 1.0;
+    vec4 s = uShadowMatrix * vec4(vWorld + n * uNormalOffset, 1.0);
+    if (s.z >= 1.0) return 1.0;
+    float lit = texture(uShadowMap, s.xyz);
+    return mix(1.0, lit, uShadowStrength);
+}
+
 void main() {
     vec3 n = normalize(vNormal);
     vec3 toSun = -uSunDirection;
     float diffuse = max(dot(n, toSun), 0.0);
+    if (diffuse > 0.0) diffuse *= SunLight(n);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 toEye = normalize(uCameraPosition - vWorld);
     float highlight = pow(max(dot(n, normalize(toSun + toEye)), 0.0), 32.0) * 0.15 * step(0.0, diffuse);
@@ -80,7 +97,8 @@ void main() {
     vec4 nearPoint = uInverseViewProjection * vec4(corner, -1.0, 1.0);
     vec4 farPoint = uInverseViewProjection * vec4(corner, 1.0, 1.0);
     vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
-    gl_Position = vec4(corner, 0.0, 1.0);
+    // On the far plane: drawn after the opaque meshes, only where none of them is.
+    gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
@@ -178,21 +196,15 @@ bool WorldRenderer::Init() {
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     return lit_.Build("lit mesh", kLitVertex, kLitFragment) && sky_.Build("sky", kSkyVertex, kSkyFragment) &&
-           lines_.Build("line", kLineVertex, kLineFragment) && outlines_.Init();
+           lines_.Build("line", kLineVertex, kLineFragment) && outlines_.Init() && shadows_.Init();
 }
 
-void WorldRenderer::Clear(const Camera& camera, const glm::mat4& viewProjection) {
+void WorldRenderer::Clear(const Camera& camera) {
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox:
+            // The sky itself is drawn after the opaque meshes (DrawSky).
             glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            glDisable(GL_DEPTH_TEST);
-            glDisable(GL_BLEND);
-            sky_.Use();
-            sky_.Set("uInverseViewProjection", glm::inverse(viewProjection));
-            glBindVertexArray(emptyVertexArray_);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            glBindVertexArray(0);
             break;
         case CameraClearFlags::SolidColor: {
             const glm::vec4 c = camera.backgroundColor;
@@ -208,7 +220,22 @@ void WorldRenderer::Clear(const Camera& camera, const glm::mat4& viewProjection)
     }
 }
 
-void WorldRenderer::SetLighting(const SceneSnapshot& scene) {
+void WorldRenderer::DrawSky(const glm::mat4& viewProjection) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    sky_.Use();
+    sky_.Set("uInverseViewProjection", glm::inverse(viewProjection));
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+}
+
+void WorldRenderer::SetLighting(const SceneSnapshot& scene, bool shadowed) {
     glm::vec3 direction(0.3f, -1.0f, 0.4f);
     glm::vec3 color(0);
     if (scene.sun) {
@@ -219,10 +246,32 @@ void WorldRenderer::SetLighting(const SceneSnapshot& scene) {
     lit_.Set("uSunColor", color * 0.85f);
     lit_.Set("uAmbientSky", glm::vec3(0.46f, 0.49f, 0.55f));
     lit_.Set("uAmbientGround", glm::vec3(0.26f, 0.24f, 0.22f));
+    lit_.Set("uShadowMap", 1);
+    lit_.Set("uShadowStrength", shadowed ? 0.85f : 0.0f);
+    if (shadowed) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadows_.Texture());
+        glActiveTexture(GL_TEXTURE0);
+        lit_.Set("uShadowMatrix", shadows_.Matrix());
+        lit_.Set("uNormalOffset", shadows_.TexelWorldSize() * 1.5f);
+    }
+}
+
+bool WorldRenderer::RenderShadows(const Camera& camera, const SceneSnapshot& scene) {
+    const QualityLevel& quality = QualitySettings::Current();
+    const Light* sun = scene.sun;
+    if (!quality.shadows || !sun || !sun->shadows || sun->intensity <= 0 || quality.shadowDistance <= 0) return false;
+    std::vector<MeshRenderer*> casters;
+    casters.reserve(scene.meshes.size());
+    for (MeshRenderer* renderer : scene.meshes)
+        if (camera.cullingMask & (1 << renderer->GetGameObject().Layer())) casters.push_back(renderer);
+    // Longer shadow distances spread the map wider: give them more texels.
+    shadowMapSize_ = quality.shadowDistance > 30 ? 2048 : 1024;
+    return shadows_.Render(casters, camera, *sun, quality.shadowDistance, shadowMapSize_, meshes_);
 }
 
 void WorldRenderer::DrawMeshes(const Camera& camera, const SceneSnapshot& scene, const glm::mat4& viewProjection,
-                               const std::function<void(const glm::mat4&)>& worldInterface) {
+                               bool shadowed, const std::function<void(const glm::mat4&)>& worldInterface) {
     const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProjection);
     const glm::vec3 eye = camera.GetTransform().Position();
     const int mask = camera.cullingMask;
@@ -266,7 +315,7 @@ void WorldRenderer::DrawMeshes(const Camera& camera, const SceneSnapshot& scene,
     lit_.Use();
     lit_.Set("uViewProjection", viewProjection);
     lit_.Set("uCameraPosition", eye);
-    SetLighting(scene);
+    SetLighting(scene, shadowed);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
@@ -283,6 +332,10 @@ void WorldRenderer::DrawMeshes(const Camera& camera, const SceneSnapshot& scene,
             ++end;
         if (items[i].transparent && !transparentPhase) {
             transparentPhase = true;
+            if (camera.clearFlags == CameraClearFlags::Skybox) {
+                DrawSky(viewProjection);
+                lit_.Use();
+            }
             if (worldInterface) {
                 worldInterface(viewProjection);
                 lit_.Use();
@@ -302,6 +355,7 @@ void WorldRenderer::DrawMeshes(const Camera& camera, const SceneSnapshot& scene,
     glBindVertexArray(0);
     glFrontFace(GL_CW);
     glDisable(GL_CULL_FACE);
+    if (!transparentPhase && camera.clearFlags == CameraClearFlags::Skybox) DrawSky(viewProjection);
     if (!transparentPhase && worldInterface) worldInterface(viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -360,10 +414,12 @@ void WorldRenderer::DrawLines(const Camera& camera, const SceneSnapshot& scene, 
 void WorldRenderer::DrawCamera(const Camera& camera, const SceneSnapshot& scene, GlFrameTarget& target,
                                float pixelScale, const std::function<void(const glm::mat4&)>& worldInterface) {
     stats_ = {};
+    const bool shadowed = RenderShadows(camera, scene);
+    stats_.shadows = shadowed;
     target.Bind();
     const glm::mat4 viewProjection = camera.GlViewProjection();
-    Clear(camera, viewProjection);
-    DrawMeshes(camera, scene, viewProjection, worldInterface);
+    Clear(camera);
+    DrawMeshes(camera, scene, viewProjection, shadowed, worldInterface);
     DrawLines(camera, scene, viewProjection);
     std::vector<Outline*> outlines;
     for (Outline* outline : scene.outlines)

@@ -8,6 +8,7 @@
 #include "platform/desktop/gl_mesh_cache.h"
 #include "platform/desktop/gl_program.h"
 #include "platform/desktop/outline_renderer.h"
+#include "platform/desktop/shadow_map.h"
 
 #include <glm/mat4x4.hpp>
 
@@ -25,6 +26,7 @@ struct WorldDrawStats {
     int renderers = 0;  ///< mesh renderers drawn (after frustum culling)
     int culled = 0;
     int drawCalls = 0;
+    bool shadows = false;  ///< the sun's shadow map was drawn and used
 };
 
 class WorldRenderer {
@@ -49,14 +51,19 @@ public:
 
 private:
     struct DrawItem;
-    void Clear(const Camera& camera, const glm::mat4& viewProjection);
+    void Clear(const Camera& camera);
+    void DrawSky(const glm::mat4& viewProjection);
     void DrawMeshes(const Camera& camera, const SceneSnapshot& scene, const glm::mat4& viewProjection,
-                    const std::function<void(const glm::mat4&)>& worldInterface);
+                    bool shadowed, const std::function<void(const glm::mat4&)>& worldInterface);
     void DrawLines(const Camera& camera, const SceneSnapshot& scene, const glm::mat4& viewProjection);
-    void SetLighting(const SceneSnapshot& scene);
+    void SetLighting(const SceneSnapshot& scene, bool shadowed);
+    /// Renders the sun's shadow map for the camera when the quality level and the sun want
+    /// shadows; true when the lit pass should use it.
+    bool RenderShadows(const Camera& camera, const SceneSnapshot& scene);
 
     GlMeshCache meshes_;
     OutlineRenderer outlines_;
+    ShadowMap shadows_;
     GlProgram lit_;
     GlProgram sky_;
     GlProgram lines_;
@@ -65,6 +72,7 @@ private:
     GLuint lineBuffer_ = 0;
     std::vector<MeshInstance> instances_;
     std::vector<float> lineVertices_;
+    int shadowMapSize_ = 1024;
     WorldDrawStats stats_;
 };
 

@@ -7,6 +7,7 @@
 #include "content/scenes.h"
 #include "platform/desktop/scene_snapshot.h"
 #include "platform/render/outline.h"
+#include "platform/render/quality_settings.h"
 
 #include <functional>
 #include <set>
@@ -77,6 +78,40 @@ TEST_F(SceneRenderTest, RenderersOffLayersOrHiddenAreNotDrawn) {
         EXPECT_GT(Pixel(*DrawFrame(), centre.x, centre.y).x, 100) << name;
         hide();
         EXPECT_LT(Pixel(*DrawFrame(), centre.x, centre.y).x, 10) << name;
+    }
+}
+
+// A box held over the floor shades the floor under it, when the quality level and the sun cast
+// shadows.
+TEST_F(SceneRenderTest, TheSunCastsShadowsWhereTheQualityLevelAllows) {
+    camera = MakeCamera({0, 4, -6}, {0, 0, 0});
+    Light* sun = MakeSun({0, -1, 0.0001f});
+    MakeShape("Floor", PrimitiveMesh::Plane, {0, 0, 0}, {0.8f, 0.8f, 0.8f, 1});
+    MakeShape("Box", PrimitiveMesh::Cube, {0, 1.5f, 0}, {0.8f, 0.2f, 0.2f, 1}, {2, 0.2f, 2});
+    // Under the box's edge (seen past it) and a piece of open floor.
+    const glm::ivec2 under = ScreenOf({0, 0, -0.8f});
+    const glm::ivec2 open = ScreenOf({3, 0, -0.8f});
+    struct Case {
+        const char* name;
+        int quality;
+        bool sunShadows;
+        bool shaded;
+    };
+    const Case cases[] = {
+        {"medium quality", 2, true, true},
+        {"very low quality has none", 0, true, false},
+        {"a sun without shadows", 2, false, false},
+    };
+    for (const Case& c : cases) {
+        QualitySettings::SetQualityLevel(c.quality);
+        sun->shadows = c.sunShadows;
+        const auto frame = DrawFrame();
+        const int shade = Pixel(*frame, under.x, under.y).x, light = Pixel(*frame, open.x, open.y).x;
+        if (c.shaded) {
+            EXPECT_LT(shade, light - 60) << c.name;
+        } else {
+            EXPECT_NEAR(shade, light, 6) << c.name;
+        }
     }
 }
 

@@ -7,9 +7,13 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/silent_audio_backend.h"
 #include "platform/audio/game_sounds.h"
 #include "platform/desktop/sdl_mixer_audio_backend.h"
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -48,6 +52,34 @@ TEST_F(SoundRenderTest, VoicesSoundHoldWithTheListenerAndStop) {
     // The one-shot ends by itself; the model lets the mixer go of it.
     StepSeconds(click->Length() + 0.2);
     EXPECT_EQ(mixer->VoiceCount(), 0u);
+}
+
+class SilentRenderTest : public testsupport::RenderTest {
+protected:
+    void ConfigureApp(DesktopOptions& options) override {
+        options.sound = true;
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        previousDriver_ = driver ? driver : "";
+        setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+    }
+    void TearDown() override {
+        testsupport::RenderTest::TearDown();
+        setenv("SDL_AUDIODRIVER", previousDriver_.c_str(), 1);
+    }
+    std::string previousDriver_;
+};
+
+TEST_F(SilentRenderTest, WithoutASoundDeviceTheGameGoesOnSilently) {
+    EXPECT_EQ(app->Audio(), nullptr);
+    EXPECT_NE(AudioSystem::Current().Silent(), nullptr);
+    int lines = 0;
+    for (const std::string& line : LogLines()) lines += line.find("no sound device") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    auto* music = GameObject::Create("Music")->AddComponent<AudioSource>();
+    music->SetClip(GameSounds::Get("bgMusic"));
+    music->Play();
+    StepFrames(3);
+    EXPECT_TRUE(music->IsPlaying());
 }
 
 TEST(SoundConversionTest, ClipsBecomeDeviceSamplesAtTheirPitch) {
