@@ -10,6 +10,7 @@
 #include "platform/render/quality_settings.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/texture_2d.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 
 #include <cmath>
@@ -74,10 +75,33 @@ void DesktopRenderer::DrawScreen() {
     }
     if (target != &frame_) target->BlitTo(frame_);
     frame_.Bind();
-    ui_.DrawScreen(UiSystem::BuildDrawList(), width, height, now);
+    const std::vector<UiDrawItem> items = UiSystem::BuildDrawList();
+    CoverTexts(items, scene.worldGraphics);
+    ui_.DrawScreen(items, width, height, now);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     hasFrame_ = true;
     if (++frameCount_ % kDropMeshesEvery == 0) world_.DropUnusedMeshes();
+}
+
+void DesktopRenderer::CoverTexts(const std::vector<UiDrawItem>& items, const std::vector<Graphic*>& worldGraphics) {
+    bool added = false;
+    auto cover = [&](std::string_view text) {
+        for (char32_t c : GlyphSet::Decode(text))
+            if (c >= 0x20 && !glyphs_.Contains(c)) {
+                // Kept even when no font has it, so it is asked for once only.
+                glyphs_.Add(c);
+                added = true;
+            }
+    };
+    for (const UiDrawItem& item : items)
+        for (const auto& line : item.lines)
+            for (const TextRun& run : line) cover(run.text);
+    for (const Graphic* graphic : worldGraphics)
+        if (const auto* text = dynamic_cast<const Text*>(graphic)) cover(text->text.Get());
+    if (!added) return;
+    fonts_.Build(glyphs_, face_);
+    // The rebuilt atlas was bound while this frame's interface is still to be drawn.
+    frame_.Bind();
 }
 
 void DesktopRenderer::RenderCamera(const Camera& camera, RenderTexture& target) {

@@ -45,6 +45,10 @@ public:
     const WorldDrawStats& Stats() const { return world_.Stats(); }
 
 private:
+    /// Adds the characters of this frame's texts that the fonts were not baked with, and bakes
+    /// again when there were any (a name the player typed, a text made while playing).
+    void CoverTexts(const std::vector<UiDrawItem>& items, const std::vector<Graphic*>& worldGraphics);
+
     FontAtlas fonts_;
     GlyphSet glyphs_;
     CjkFace face_;

@@ -171,7 +171,6 @@ struct WorldRenderer::DrawItem {
     bool mirrored = false;
     bool transparent = false;
     float distance = 0;
-    std::uint64_t order = 0;  // creation order among equals, for a stable picture
     MeshInstance instance;
 };
 
@@ -277,9 +276,7 @@ void WorldRenderer::DrawMeshes(const Camera& camera, const SceneSnapshot& scene,
     const int mask = camera.cullingMask;
     std::vector<DrawItem> items;
     items.reserve(scene.meshes.size());
-    std::uint64_t order = 0;
     for (MeshRenderer* renderer : scene.meshes) {
-        ++order;
         if (!(mask & (1 << renderer->GetGameObject().Layer()))) continue;
         const glm::mat4 model = renderer->GetTransform().LocalToWorldMatrix();
         const Bounds box = renderer->SharedMesh()->LocalBounds().Transformed(model);
@@ -295,13 +292,12 @@ void WorldRenderer::DrawMeshes(const Camera& camera, const SceneSnapshot& scene,
         item.mirrored = glm::determinant(glm::mat3(model)) < 0;
         item.transparent = material && material->IsTransparent();
         item.distance = glm::distance(eye, box.center);
-        item.order = order;
         item.instance = MakeInstance(model, material);
         items.push_back(item);
     }
     stats_.renderers = static_cast<int>(items.size());
     // Opaque first, grouped by mesh so each group is one instanced call; transparent ones after,
-    // farthest first.
+    // farthest first. Stable, so equal ones keep their creation order from frame to frame.
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.transparent != b.transparent) return !a.transparent;
         if (a.transparent) return a.distance > b.distance;

@@ -141,6 +141,18 @@ TEST_F(TextRenderTest, HudTextsHaveEveryGlyphInLatinAndCjkLanguages) {
     EXPECT_LT(app->Renderer().Fonts().Glyphs().Size(), 1500u);
 }
 
+TEST_F(TextRenderTest, ACharacterOutsideTheGameTextsIsBakedWhenItFirstShows) {
+    // A store name the player typed, with a character no authored text has.
+    const char32_t dragon = 0x9F8D;
+    ASSERT_FALSE(app->Renderer().Fonts().HasGlyph(dragon));
+    MakeCell(0, Utf8(dragon));
+    MakeCell(1, Utf8(0xE000));
+    DrawFrame();
+    EXPECT_TRUE(app->Renderer().Fonts().HasGlyph(dragon));
+    const auto frame = DrawFrame();
+    EXPECT_GT(Difference(CellPixels(*frame, 0), CellPixels(*frame, 1)), 255 * 20);
+}
+
 TEST_F(TextRenderTest, RichTextRunsKeepTheirColourWeightAndSize) {
     // Pairs of texts side by side, the second styled by a tag; what each tag changes is counted.
     const glm::ivec4 white(255, 255, 255, 255), red(255, 0, 0, 255);
