@@ -6,6 +6,7 @@
 #include "content/assets.h"
 #include "content/scenes.h"
 #include "platform/desktop/scene_snapshot.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/outline.h"
 #include "platform/render/quality_settings.h"
 
@@ -79,6 +80,43 @@ TEST_F(SceneRenderTest, RenderersOffLayersOrHiddenAreNotDrawn) {
         hide();
         EXPECT_LT(Pixel(*DrawFrame(), centre.x, centre.y).x, 10) << name;
     }
+}
+
+// Render scale and multisampling change how the frame is made, not what it shows.
+TEST_F(SceneRenderTest, EveryQualityLevelDrawsTheScene) {
+    camera = MakeCamera({0, 0, -5}, {0, 0, 0}, {0, 0, 0, 1});
+    MakeSun({0, 0, 1});
+    MakeShape("Cube", PrimitiveMesh::Cube, {0, 0, 0}, {1, 0, 0, 1});
+    auto* outline = MakeShape("Armed", PrimitiveMesh::Cube, {2, 0, 0}, {0, 0, 1, 1})->GetGameObject().AddComponent<Outline>();
+    outline->outlineColor = {0, 1, 0, 1};
+    const glm::ivec2 centre = ScreenOf({0, 0, 0});
+    for (int level = 0; level < int(QualitySettings::Levels().size()); ++level) {
+        QualitySettings::SetQualityLevel(level);
+        const auto frame = DrawFrame();
+        ASSERT_EQ(frame->Width(), kWidth) << level;
+        EXPECT_GT(Pixel(*frame, centre.x, centre.y).x, 150) << QualitySettings::Current().name;
+        EXPECT_LT(Pixel(*frame, 5, 5).x, 10) << QualitySettings::Current().name;
+        EXPECT_GT(CountNear(*frame, {0, 255, 0, 255}, 0, 0, -1, -1, 60), 80) << QualitySettings::Current().name;
+    }
+}
+
+TEST_F(SceneRenderTest, LinesAreStripsFacingTheCameraBlendingTheirEndColours) {
+    camera = MakeCamera({0, 0, -5}, {0, 0, 0}, {0, 0, 0, 1});
+    auto* line = GameObject::Create("Path")->AddComponent<LineRenderer>();
+    line->SetPositions({{-2, 0, 0}, {0, 0, 0}, {2, 0, 0}});
+    line->startWidth = line->endWidth = 0.3f;
+    line->startColor = {1, 0, 0, 1};
+    line->endColor = {0, 0, 1, 1};
+    const auto frame = DrawFrame();
+    const glm::ivec4 left = Pixel(*frame, ScreenOf({-1.9f, 0, 0}).x, ScreenOf({-1.9f, 0, 0}).y);
+    const glm::ivec4 right = Pixel(*frame, ScreenOf({1.9f, 0, 0}).x, ScreenOf({1.9f, 0, 0}).y);
+    EXPECT_GT(left.x, 200);
+    EXPECT_LT(left.z, 40);
+    EXPECT_GT(right.z, 200);
+    EXPECT_LT(right.x, 40);
+    // 0.3 units wide: drawn just off the line, not further out.
+    EXPECT_GT(Pixel(*frame, ScreenOf({-1, 0.1f, 0}).x, ScreenOf({-1, 0.1f, 0}).y).x, 100);
+    EXPECT_LT(Pixel(*frame, ScreenOf({-1, 0.3f, 0}).x, ScreenOf({-1, 0.3f, 0}).y).x, 10);
 }
 
 // A box held over the floor shades the floor under it, when the quality level and the sun cast
