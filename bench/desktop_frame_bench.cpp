@@ -68,11 +68,12 @@ void BM_DesktopStoreFrame1280x720(benchmark::State& state) {
     const int extra = static_cast<int>(state.range(0));
     for (int i = 0; i < extra; ++i) {
         auto* box = engine::GameObject::Create("Stock");
-        box->GetTransform().SetPosition({-5.0f + float(i % 40) * 0.25f, 0.1f + float(i / 400) * 0.25f,
-                                         2.0f + float(i / 40 % 10) * 1.2f});
+        box->GetTransform().SetPosition(
+            {-5.0f + float(i % 40) * 0.25f, 0.1f + float(i / 400) * 0.25f, 2.0f + float(i / 40 % 10) * 1.2f});
         box->GetTransform().SetLocalScale(glm::vec3(0.2f));
-        box->AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Cube)->Material()->SetColor(
-            {0.2f + float(i % 7) * 0.1f, 0.5f, 0.9f - float(i % 5) * 0.15f, 1});
+        box->AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Cube)
+            ->Material()
+            ->SetColor({0.2f + float(i % 7) * 0.1f, 0.5f, 0.9f - float(i % 5) * 0.15f, 1});
     }
     app.Step(1.0 / 60.0);
     glFinish();

@@ -122,7 +122,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             std::vector<float> insets;
             if (!text || !ParseList(*text, ',', 4, insets) ||
                 std::any_of(insets.begin(), insets.end(), [](float v) { return !(v >= 0); })) {
-                std::fprintf(stderr, "brevant: --safe-area takes four insets in pixels: left,top,right,bottom\n");
+                std::fprintf(stderr,
+                             "brevant: --safe-area takes four insets in pixels: left,top,right,bottom\n");
                 return 2;
             }
             options.safeArea = glm::vec4(insets[0], insets[1], insets[2], insets[3]);

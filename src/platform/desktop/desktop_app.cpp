@@ -100,8 +100,8 @@ void DesktopApp::ApplyScreenSize() {
         const glm::ivec2 windowSize = window_->WindowSize();
         const float scale = windowSize.x > 0 ? float(drawable.x) / float(windowSize.x) : 1.0f;
         const glm::vec4 inset = *options_.safeAreaInsets * scale;  // left, top, right, bottom
-        Screen::SetSafeArea({inset.x, inset.w, float(drawable.x) - inset.x - inset.z,
-                             float(drawable.y) - inset.y - inset.w});
+        Screen::SetSafeArea(
+            {inset.x, inset.w, float(drawable.x) - inset.x - inset.z, float(drawable.y) - inset.y - inset.w});
     }
 }
 
@@ -180,7 +180,8 @@ void DesktopApp::Present() {
     renderer_->PresentTo(size.x, size.y);
     window_->Swap();
     if (firstFrameMs_ == 0 && renderer_->HasFrame()) {
-        firstFrameMs_ = std::max(0.001, Seconds(std::chrono::steady_clock::now() - options_.startTime) * 1000.0);
+        firstFrameMs_ =
+            std::max(0.001, Seconds(std::chrono::steady_clock::now() - options_.startTime) * 1000.0);
         Debug::Logf("window: first frame shown {:.0f} ms after start", firstFrameMs_);
     }
 }
@@ -195,7 +196,8 @@ bool DesktopApp::Step(double realStep) {
 int DesktopApp::Run(std::optional<double> seconds) {
     if (!window_) return 1;
     const auto begin = std::chrono::steady_clock::now();
-    const bool paced = SDL_GL_GetSwapInterval() != 0 && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+    const bool paced =
+        SDL_GL_GetSwapInterval() != 0 && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
     auto last = std::chrono::steady_clock::now();
     double step = 1.0 / 60.0;  // the first frame's
     while (true) {

@@ -70,7 +70,8 @@ void DesktopInput::Handle(const SDL_Event& event, glm::ivec2 windowSize, glm::iv
         case SDL_MOUSEBUTTONUP: {
             // Touch screens also report their fingers as a mouse; the fingers are used instead.
             if (event.button.which == SDL_TOUCH_MOUSEID) break;
-            const glm::vec2 p = ToScreen({float(event.button.x), float(event.button.y)}, windowSize, drawableSize);
+            const glm::vec2 p =
+                ToScreen({float(event.button.x), float(event.button.y)}, windowSize, drawableSize);
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
             if (event.button.button == SDL_BUTTON_LEFT && down != leftHeld_) {
                 leftHeld_ = down;
@@ -90,7 +91,8 @@ void DesktopInput::Handle(const SDL_Event& event, glm::ivec2 windowSize, glm::iv
         }
         case SDL_MOUSEMOTION: {
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            const glm::vec2 p = ToScreen({float(event.motion.x), float(event.motion.y)}, windowSize, drawableSize);
+            const glm::vec2 p =
+                ToScreen({float(event.motion.x), float(event.motion.y)}, windowSize, drawableSize);
             if (leftHeld_) Input::QueuePointerMove(p, kMousePointer);
             if (rightHeld_) Input::QueuePointerMove(p, kLookPointer);
             lastPosition_ = p;
@@ -100,7 +102,8 @@ void DesktopInput::Handle(const SDL_Event& event, glm::ivec2 windowSize, glm::iv
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             // Finger positions run 0..1 over the window.
-            const glm::vec2 p(event.tfinger.x * float(drawableSize.x), (1.0f - event.tfinger.y) * float(drawableSize.y));
+            const glm::vec2 p(event.tfinger.x * float(drawableSize.x),
+                              (1.0f - event.tfinger.y) * float(drawableSize.y));
             const int id = FingerPointer(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
             if (id < 0) break;
             if (event.type == SDL_FINGERDOWN) {
@@ -130,7 +133,8 @@ void DesktopInput::Handle(const SDL_Event& event, glm::ivec2 windowSize, glm::iv
                 break;
             }
             Input::QueueKey(key, down);
-            if (down && std::find(keysHeld_.begin(), keysHeld_.end(), key) == keysHeld_.end()) keysHeld_.push_back(key);
+            if (down && std::find(keysHeld_.begin(), keysHeld_.end(), key) == keysHeld_.end())
+                keysHeld_.push_back(key);
             if (!down) std::erase(keysHeld_, key);
             break;
         }

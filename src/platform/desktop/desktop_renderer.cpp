@@ -2,8 +2,8 @@
 
 #include "platform/app/log.h"
 #include "platform/app/screen.h"
-#include "platform/core/transform.h"
 #include "platform/core/time.h"
+#include "platform/core/transform.h"
 #include "platform/desktop/scene_snapshot.h"
 #include "platform/desktop/sprite_look.h"
 #include "platform/render/camera.h"
@@ -83,7 +83,8 @@ void DesktopRenderer::DrawScreen() {
     if (++frameCount_ % kDropMeshesEvery == 0) world_.DropUnusedMeshes();
 }
 
-void DesktopRenderer::CoverTexts(const std::vector<UiDrawItem>& items, const std::vector<Graphic*>& worldGraphics) {
+void DesktopRenderer::CoverTexts(const std::vector<UiDrawItem>& items,
+                                 const std::vector<Graphic*>& worldGraphics) {
     bool added = false;
     auto cover = [&](std::string_view text) {
         for (char32_t c : GlyphSet::Decode(text))

@@ -4,9 +4,9 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <algorithm>
 
 namespace engine {
 
@@ -62,8 +62,8 @@ bool FontAtlas::Build(const GlyphSet& glyphs, CjkFace face) {
             ImFontConfig merged = config;
             merged.MergeMode = true;
             merged.FontNo = static_cast<int>(face);
-            atlas_->AddFontFromMemoryTTF(const_cast<unsigned char*>(bytes->data()), int(bytes->size()), kBakedSize,
-                                         &merged, ranges);
+            atlas_->AddFontFromMemoryTTF(const_cast<unsigned char*>(bytes->data()), int(bytes->size()),
+                                         kBakedSize, &merged, ranges);
         }
         return font;
     };

@@ -49,8 +49,8 @@ bool GlFrameTarget::Ensure(int width, int height, int samples) {
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        Debug::LogErrorf("render target {}x{} with {} samples is not complete (0x{:x})", width, height, samples,
-                         status);
+        Debug::LogErrorf("render target {}x{} with {} samples is not complete (0x{:x})", width, height,
+                         samples, status);
         Release();
         return false;
     }

@@ -39,7 +39,8 @@ const GlMeshCache::GpuMesh* GlMeshCache::Get(const std::shared_ptr<const Mesh>& 
     vertices.reserve(g.positions.size() * 6);
     for (std::size_t i = 0; i < g.positions.size(); ++i) {
         const glm::vec3 n = i < g.normals.size() ? g.normals[i] : glm::vec3(0, 1, 0);
-        vertices.insert(vertices.end(), {g.positions[i].x, g.positions[i].y, g.positions[i].z, n.x, n.y, n.z});
+        vertices.insert(vertices.end(),
+                        {g.positions[i].x, g.positions[i].y, g.positions[i].z, n.x, n.y, n.z});
     }
     GpuMesh gpu;
     gpu.source = mesh;
@@ -101,7 +102,8 @@ void GlMeshCache::BindInstances(const GpuMesh& mesh, std::size_t first) const {
     for (GLuint column = 0; column < 3; ++column)
         glVertexAttribPointer(MeshAttributes::kNormalMatrix + column, 3, GL_FLOAT, GL_FALSE, kStride,
                               at(offsetof(MeshInstance, normalMatrix) + column * 3 * sizeof(float)));
-    glVertexAttribPointer(MeshAttributes::kColor, 4, GL_FLOAT, GL_FALSE, kStride, at(offsetof(MeshInstance, color)));
+    glVertexAttribPointer(MeshAttributes::kColor, 4, GL_FLOAT, GL_FALSE, kStride,
+                          at(offsetof(MeshInstance, color)));
     glVertexAttribPointer(MeshAttributes::kEmission, 3, GL_FLOAT, GL_FALSE, kStride,
                           at(offsetof(MeshInstance, emission)));
     glBindBuffer(GL_ARRAY_BUFFER, 0);

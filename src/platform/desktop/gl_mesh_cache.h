@@ -17,7 +17,7 @@ namespace engine {
 struct MeshAttributes {
     static constexpr GLuint kPosition = 0;
     static constexpr GLuint kNormal = 1;
-    static constexpr GLuint kModel = 2;      ///< four columns: 2..5
+    static constexpr GLuint kModel = 2;         ///< four columns: 2..5
     static constexpr GLuint kNormalMatrix = 6;  ///< three columns: 6..8
     static constexpr GLuint kColor = 9;
     static constexpr GLuint kEmission = 10;

@@ -29,7 +29,8 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings) {
     window->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        settings.width, settings.height, flags);
     if (!window->window_) {
-        Debug::LogErrorf("window: cannot open a {}x{} window: {}", settings.width, settings.height, SDL_GetError());
+        Debug::LogErrorf("window: cannot open a {}x{} window: {}", settings.width, settings.height,
+                         SDL_GetError());
         return nullptr;
     }
     window->context_ = SDL_GL_CreateContext(window->window_);

@@ -84,13 +84,14 @@ struct ScissorRect {
 
 // The pixel rectangle of the renderers' world boxes, grown by `margin`; the whole target when
 // a corner is behind the camera.
-ScissorRect ScreenRectOf(const std::vector<MeshRenderer*>& renderers, const glm::mat4& viewProjection, int width,
-                         int height, int margin) {
+ScissorRect ScreenRectOf(const std::vector<MeshRenderer*>& renderers, const glm::mat4& viewProjection,
+                         int width, int height, int margin) {
     glm::vec2 lo(INFINITY), hi(-INFINITY);
     for (const MeshRenderer* renderer : renderers) {
         const Bounds b = renderer->Bounds();
         for (int i = 0; i < 8; ++i) {
-            const glm::vec3 corner = b.center + b.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+            const glm::vec3 corner =
+                b.center + b.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
             const glm::vec4 clip = viewProjection * glm::vec4(corner, 1);
             if (clip.w <= 1e-4f) return {0, 0, width, height};
             const glm::vec2 ndc = glm::vec2(clip) / clip.w;
@@ -158,7 +159,8 @@ void OutlineRenderer::Draw(const std::vector<Outline*>& outlines, const glm::mat
         if (area.width <= 0 || area.height <= 0) continue;
         const OutlineMode mode = outline->mode;
         const bool ring = mode != OutlineMode::SilhouetteOnly;
-        const bool silhouette = mode == OutlineMode::OutlineAndSilhouette || mode == OutlineMode::SilhouetteOnly;
+        const bool silhouette =
+            mode == OutlineMode::OutlineAndSilhouette || mode == OutlineMode::SilhouetteOnly;
 
         glEnable(GL_SCISSOR_TEST);
         glScissor(area.x, area.y, area.width, area.height);
@@ -172,7 +174,8 @@ void OutlineRenderer::Draw(const std::vector<Outline*>& outlines, const glm::mat
             maskTarget_.Bind();
             glClearColor(0, 0, 0, 0);
             glClear(GL_COLOR_BUFFER_BIT);
-            const bool depthTested = mode == OutlineMode::OutlineVisible || mode == OutlineMode::OutlineHidden;
+            const bool depthTested =
+                mode == OutlineMode::OutlineVisible || mode == OutlineMode::OutlineHidden;
             if (depthTested) {
                 glBindFramebuffer(GL_READ_FRAMEBUFFER, target.Framebuffer());
                 glBindFramebuffer(GL_DRAW_FRAMEBUFFER, maskTarget_.Framebuffer());

@@ -29,7 +29,8 @@ SceneSnapshot SceneSnapshot::Collect() {
                     snapshot.sun = light;
             } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
                 const RectTransform* rect = RectTransform::Find(*object);
-                if (graphic->Enabled() && rect && !rect->RootCanvas()) snapshot.worldGraphics.push_back(graphic);
+                if (graphic->Enabled() && rect && !rect->RootCanvas())
+                    snapshot.worldGraphics.push_back(graphic);
             }
         }
     }

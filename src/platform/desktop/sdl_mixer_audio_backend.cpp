@@ -86,7 +86,8 @@ std::shared_ptr<SdlMixerAudioBackend::Chunk> SdlMixerAudioBackend::CachedChunk(
             entry = entry->second.second.use_count() == 1 ? cache_.erase(entry) : std::next(entry);
     }
     auto chunk = std::make_shared<Chunk>();
-    chunk->samples = Convert(*clip, float(PitchKey(pitch)) / 100.0f, device_->Frequency(), device_->Channels());
+    chunk->samples =
+        Convert(*clip, float(PitchKey(pitch)) / 100.0f, device_->Frequency(), device_->Channels());
     if (chunk->samples.empty()) return nullptr;
     chunk->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->samples.data()),
                                      static_cast<Uint32>(chunk->samples.size() * sizeof(std::int16_t)));
@@ -208,8 +209,9 @@ void SdlMixerAudioBackend::SetPitch(VoiceId id, float pitch) {
         chunk = std::make_shared<Chunk>();
         chunk->samples = Convert(*voice.clip, pitch, device_->Frequency(), device_->Channels(), at);
         if (!chunk->samples.empty())
-            chunk->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->samples.data()),
-                                             static_cast<Uint32>(chunk->samples.size() * sizeof(std::int16_t)));
+            chunk->chunk =
+                Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->samples.data()),
+                                  static_cast<Uint32>(chunk->samples.size() * sizeof(std::int16_t)));
         voice.clipSecondsAtStart = at;
     }
     voice.paused = paused;

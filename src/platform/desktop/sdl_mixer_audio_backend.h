@@ -43,8 +43,8 @@ public:
 
     /// The clip as interleaved 16-bit samples for a device, played at `pitch` from `fromSeconds`
     /// of the clip (linear interpolation; mono goes to every channel).
-    static std::vector<std::int16_t> Convert(const AudioClip& clip, float pitch, int deviceRate, int deviceChannels,
-                                             double fromSeconds = 0);
+    static std::vector<std::int16_t> Convert(const AudioClip& clip, float pitch, int deviceRate,
+                                             int deviceChannels, double fromSeconds = 0);
 
 private:
     struct Chunk;
@@ -55,7 +55,7 @@ private:
         float volume = 1;
         bool loop = false;
         bool paused = false;
-        Uint64 startTicks = 0;      ///< when the current chunk began (moved on by pauses)
+        Uint64 startTicks = 0;  ///< when the current chunk began (moved on by pauses)
         Uint64 pausedAtTicks = 0;
         double clipSecondsAtStart = 0;  ///< where in the clip the current chunk began
     };
@@ -72,7 +72,8 @@ private:
     std::vector<VoiceId> channelOwner_;
     /// The chunk each channel last played, kept until the channel plays another.
     std::vector<std::shared_ptr<Chunk>> channelChunk_;
-    std::map<std::pair<const AudioClip*, int>, std::pair<std::shared_ptr<const AudioClip>, std::shared_ptr<Chunk>>>
+    std::map<std::pair<const AudioClip*, int>,
+             std::pair<std::shared_ptr<const AudioClip>, std::shared_ptr<Chunk>>>
         cache_;
 };
 

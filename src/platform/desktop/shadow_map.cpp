@@ -50,7 +50,8 @@ bool ShadowMap::Ensure(int size) {
     if (framebuffer_ && size == size_) return true;
     if (!texture_) glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
@@ -102,7 +103,8 @@ bool ShadowMap::Render(const std::vector<MeshRenderer*>& renderers, const Camera
     const glm::mat4 view = glm::lookAt(center - direction * (radius + reach), center, up);
     const glm::mat4 projection = glm::ortho(-radius, radius, -radius, radius, 0.0f, 2 * radius + reach);
     const glm::mat4 lightViewProjection = projection * view;
-    const glm::mat4 toTexture = glm::translate(glm::mat4(1), glm::vec3(0.5f)) * glm::scale(glm::mat4(1), glm::vec3(0.5f));
+    const glm::mat4 toTexture =
+        glm::translate(glm::mat4(1), glm::vec3(0.5f)) * glm::scale(glm::mat4(1), glm::vec3(0.5f));
     matrix_ = toTexture * lightViewProjection;
 
     // The casters: opaque renderers whose boxes reach the square's column.
@@ -120,14 +122,16 @@ bool ShadowMap::Render(const std::vector<MeshRenderer*>& renderers, const Camera
         const glm::vec3 offset = box.center - center;
         const float along = glm::dot(offset, direction);
         const float across = glm::length(offset - direction * along);
-        if (across > radius + glm::length(box.extents) || std::abs(along) > keep + glm::length(box.extents)) continue;
+        if (across > radius + glm::length(box.extents) || std::abs(along) > keep + glm::length(box.extents))
+            continue;
         const GlMeshCache::GpuMesh* gpu = meshes.Get(renderer->SharedMesh());
         if (!gpu) continue;
         Caster caster{gpu, {}};
         std::memcpy(caster.instance.model, glm::value_ptr(model), sizeof(caster.instance.model));
         casters.push_back(caster);
     }
-    std::stable_sort(casters.begin(), casters.end(), [](const Caster& a, const Caster& b) { return a.mesh < b.mesh; });
+    std::stable_sort(casters.begin(), casters.end(),
+                     [](const Caster& a, const Caster& b) { return a.mesh < b.mesh; });
     instances_.clear();
     for (const Caster& caster : casters) instances_.push_back(caster.instance);
     meshes.UploadInstances(instances_.data(), instances_.size());

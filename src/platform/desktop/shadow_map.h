@@ -29,8 +29,8 @@ public:
     bool Init();
     /// Renders the casters among `renderers` for `camera` and the sun; the texture then holds
     /// their depth and Matrix() maps world points into it. False when nothing was rendered.
-    bool Render(const std::vector<MeshRenderer*>& renderers, const Camera& camera, const Light& sun, float distance,
-                int size, GlMeshCache& meshes);
+    bool Render(const std::vector<MeshRenderer*>& renderers, const Camera& camera, const Light& sun,
+                float distance, int size, GlMeshCache& meshes);
 
     /// World to shadow-texture coordinates (0..1) and depth.
     const glm::mat4& Matrix() const { return matrix_; }

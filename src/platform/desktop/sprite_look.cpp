@@ -38,10 +38,11 @@ constexpr std::array kIconWords = {
 };
 
 // Names of backgrounds and controls: drawn as shapes with no glyph.
-constexpr std::array<std::string_view, 7> kDiscWords = {"knob", "circle", "round", "dot", "ring", "joystick", "handle"};
+constexpr std::array<std::string_view, 7> kDiscWords = {"knob", "circle",   "round", "dot",
+                                                        "ring", "joystick", "handle"};
 constexpr std::array<std::string_view, 18> kPanelWords = {
-    "ui",     "sprite", "background", "panel", "frame", "button", "btn", "input", "field",
-    "bar",    "fill",   "slider",     "bg",    "rect",  "square", "base", "pad",  "window"};
+    "ui",  "sprite", "background", "panel", "frame", "button", "btn",  "input", "field",
+    "bar", "fill",   "slider",     "bg",    "rect",  "square", "base", "pad",   "window"};
 
 // The words of a name: cut at anything not a letter or digit, at a lower-to-upper change and
 // at the end of a capital run ("UISprite" is "ui" and "sprite"), lower-cased.

@@ -148,7 +148,8 @@ void UiRenderer::BeginList(ImDrawList& list, bool antiAliased) {
     shared_->TexUvWhitePixel = fonts_ ? fonts_->Atlas().TexUvWhitePixel : ImVec2(0, 0);
     shared_->InitialFlags = ImDrawListFlags_AllowVtxOffset;
     // The soft edge is one unit wide: right for pixels, far too wide in world units.
-    if (antiAliased) shared_->InitialFlags |= ImDrawListFlags_AntiAliasedFill | ImDrawListFlags_AntiAliasedLines;
+    if (antiAliased)
+        shared_->InitialFlags |= ImDrawListFlags_AntiAliasedFill | ImDrawListFlags_AntiAliasedLines;
     list._ResetForNewFrame();
     list.PushClipRect(ImVec2(-1e6f, -1e6f), ImVec2(1e6f, 1e6f));
     list.PushTextureID(fonts_ ? fonts_->Atlas().TexID : ImTextureID{});
@@ -156,7 +157,8 @@ void UiRenderer::BeginList(ImDrawList& list, bool antiAliased) {
 
 // [SECTION] Images
 
-void UiRenderer::AddRadialFill(ImDrawList& list, const UiDrawItem& item, const ItemFrame& frame, unsigned color) {
+void UiRenderer::AddRadialFill(ImDrawList& list, const UiDrawItem& item, const ItemFrame& frame,
+                               unsigned color) {
     const float w = frame.width, h = frame.height;
     const float amount = std::clamp(item.fillAmount, 0.0f, 1.0f);
     if (amount <= 0 || w <= 0 || h <= 0) return;
@@ -192,7 +194,8 @@ void UiRenderer::AddRadialFill(ImDrawList& list, const UiDrawItem& item, const I
     // Samples along the sweep, with the rectangle's corners added so the edge stays straight.
     std::vector<float> angles;
     const int steps = std::max(2, int(std::ceil((to - from) / 6.0f)));
-    for (int i = 0; i <= steps; ++i) angles.push_back(glm::radians(from + (to - from) * float(i) / float(steps)));
+    for (int i = 0; i <= steps; ++i)
+        angles.push_back(glm::radians(from + (to - from) * float(i) / float(steps)));
     const glm::vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
     for (const glm::vec2& corner : corners) {
         const glm::vec2 d = corner - center;
@@ -246,15 +249,15 @@ void UiRenderer::AddImage(ImDrawList& list, const UiDrawItem& item, const ItemFr
     if (!look.glyph.empty() && fonts_ && std::min(w, h) >= 6) {
         const float size = std::min(w, h) * 0.62f;
         const float width = fonts_->Measure(look.glyph, size, true);
-        AddString(list, frame, true, size, {(w - width) * 0.5f, (h - size) * 0.5f}, Pack(GlyphColor(item.color)),
-                  look.glyph, false);
+        AddString(list, frame, true, size, {(w - width) * 0.5f, (h - size) * 0.5f},
+                  Pack(GlyphColor(item.color)), look.glyph, false);
     }
 }
 
 // [SECTION] Texts
 
-void UiRenderer::AddString(ImDrawList& list, const ItemFrame& frame, bool bold, float size, glm::vec2 position,
-                           unsigned color, std::string_view text, bool italic) {
+void UiRenderer::AddString(ImDrawList& list, const ItemFrame& frame, bool bold, float size,
+                           glm::vec2 position, unsigned color, std::string_view text, bool italic) {
     const ImFont* font = fonts_ ? fonts_->Font(bold) : nullptr;
     if (!font || text.empty() || size <= 0) return;
     const int first = list.VtxBuffer.Size;
@@ -293,8 +296,9 @@ void UiRenderer::AddText(ImDrawList& list, const UiDrawItem& item, const ItemFra
     if (item.caret && std::fmod(realTime_, 1.0) < 0.5) {
         const glm::vec2 top = layout.caretPosition + glm::vec2(1, 0);
         const float width = std::max(1.0f, layout.caretHeight * 0.08f);
-        const glm::vec4 color = item.lines.empty() || item.lines.back().empty() ? item.color
-                                                                                 : item.lines.back().back().style.color;
+        const glm::vec4 color = item.lines.empty() || item.lines.back().empty()
+                                    ? item.color
+                                    : item.lines.back().back().style.color;
         const ImVec2 a = frame.Map(Vec(top)), b = frame.Map(Vec(top + glm::vec2(width, 0)));
         const ImVec2 c = frame.Map(Vec(top + glm::vec2(width, layout.caretHeight)));
         const ImVec2 d = frame.Map(Vec(top + glm::vec2(0, layout.caretHeight)));
@@ -321,11 +325,11 @@ void UiRenderer::DrawScreen(const std::vector<UiDrawItem>& items, int width, int
     for (const UiDrawItem& item : items) {
         if (item.clipped) {
             if (item.clip.width <= 0 || item.clip.height <= 0) continue;
-            list.PushClipRect(ImVec2(item.clip.XMin(), h - item.clip.YMax()), ImVec2(item.clip.XMax(), h - item.clip.YMin()),
-                              false);
+            list.PushClipRect(ImVec2(item.clip.XMin(), h - item.clip.YMax()),
+                              ImVec2(item.clip.XMax(), h - item.clip.YMin()), false);
         }
-        const ItemFrame frame =
-            ItemFrame::Of(toDraw(item.corners[1]), toDraw(item.corners[2]), toDraw(item.corners[3]), toDraw(item.corners[0]));
+        const ItemFrame frame = ItemFrame::Of(toDraw(item.corners[1]), toDraw(item.corners[2]),
+                                              toDraw(item.corners[3]), toDraw(item.corners[0]));
         float unitScale = 1;
         if (item.kind == UiDrawKind::Text && item.graphic) {
             const float localHeight = item.graphic->GetRectTransform().Rect().height;
@@ -339,8 +343,8 @@ void UiRenderer::DrawScreen(const std::vector<UiDrawItem>& items, int width, int
     Render(list, glm::ortho(0.0f, float(width), float(height), 0.0f, -1.0f, 1.0f), height, true);
 }
 
-void UiRenderer::DrawWorld(const std::vector<Graphic*>& graphics, const glm::mat4& viewProjection, glm::vec3 eye,
-                           double realTime) {
+void UiRenderer::DrawWorld(const std::vector<Graphic*>& graphics, const glm::mat4& viewProjection,
+                           glm::vec3 eye, double realTime) {
     if (!fonts_ || !fonts_->IsBuilt() || graphics.empty()) return;
     realTime_ = realTime;
     struct Entry {
@@ -398,8 +402,8 @@ void UiRenderer::DrawWorld(const std::vector<Graphic*>& graphics, const glm::mat
         }
         if (item.color.w <= 0 && item.kind == UiDrawKind::Image) continue;
         BeginList(list, false);
-        const ItemFrame frame = ItemFrame::Of(ImVec2(0, 0), ImVec2(area.width, 0), ImVec2(area.width, area.height),
-                                              ImVec2(0, area.height));
+        const ItemFrame frame = ItemFrame::Of(ImVec2(0, 0), ImVec2(area.width, 0),
+                                              ImVec2(area.width, area.height), ImVec2(0, area.height));
         AddItem(list, item, frame, 1.0f);
         // The frame's origin is the area's top-left corner, its y pointing down.
         const glm::mat4 model = graphic.GetTransform().LocalToWorldMatrix() *

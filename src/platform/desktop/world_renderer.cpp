@@ -191,7 +191,8 @@ bool WorldRenderer::Init() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float),
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     return lit_.Build("lit mesh", kLitVertex, kLitFragment) && sky_.Build("sky", kSkyVertex, kSkyFragment) &&
@@ -259,7 +260,8 @@ void WorldRenderer::SetLighting(const SceneSnapshot& scene, bool shadowed) {
 bool WorldRenderer::RenderShadows(const Camera& camera, const SceneSnapshot& scene) {
     const QualityLevel& quality = QualitySettings::Current();
     const Light* sun = scene.sun;
-    if (!quality.shadows || !sun || !sun->shadows || sun->intensity <= 0 || quality.shadowDistance <= 0) return false;
+    if (!quality.shadows || !sun || !sun->shadows || sun->intensity <= 0 || quality.shadowDistance <= 0)
+        return false;
     std::vector<MeshRenderer*> casters;
     casters.reserve(scene.meshes.size());
     for (MeshRenderer* renderer : scene.meshes)
@@ -269,8 +271,9 @@ bool WorldRenderer::RenderShadows(const Camera& camera, const SceneSnapshot& sce
     return shadows_.Render(casters, camera, *sun, quality.shadowDistance, shadowMapSize_, meshes_);
 }
 
-void WorldRenderer::DrawMeshes(const Camera& camera, const SceneSnapshot& scene, const glm::mat4& viewProjection,
-                               bool shadowed, const std::function<void(const glm::mat4&)>& worldInterface) {
+void WorldRenderer::DrawMeshes(const Camera& camera, const SceneSnapshot& scene,
+                               const glm::mat4& viewProjection, bool shadowed,
+                               const std::function<void(const glm::mat4&)>& worldInterface) {
     const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProjection);
     const glm::vec3 eye = camera.GetTransform().Position();
     const int mask = camera.cullingMask;
@@ -323,8 +326,8 @@ void WorldRenderer::DrawMeshes(const Camera& camera, const SceneSnapshot& scene,
     bool transparentPhase = false;
     while (i < items.size()) {
         std::size_t end = i + 1;
-        while (end < items.size() && items[end].mesh == items[i].mesh && items[end].mirrored == items[i].mirrored &&
-               items[end].transparent == items[i].transparent)
+        while (end < items.size() && items[end].mesh == items[i].mesh &&
+               items[end].mirrored == items[i].mirrored && items[end].transparent == items[i].transparent)
             ++end;
         if (items[i].transparent && !transparentPhase) {
             transparentPhase = true;
@@ -357,7 +360,8 @@ void WorldRenderer::DrawMeshes(const Camera& camera, const SceneSnapshot& scene,
     glDisable(GL_BLEND);
 }
 
-void WorldRenderer::DrawLines(const Camera& camera, const SceneSnapshot& scene, const glm::mat4& viewProjection) {
+void WorldRenderer::DrawLines(const Camera& camera, const SceneSnapshot& scene,
+                              const glm::mat4& viewProjection) {
     lineVertices_.clear();
     const glm::vec3 eye = camera.GetTransform().Position();
     auto push = [this](glm::vec3 p, glm::vec4 c) {
@@ -376,8 +380,10 @@ void WorldRenderer::DrawLines(const Camera& camera, const SceneSnapshot& scene, 
             glm::vec3 side = glm::cross(along, eye - (a + b) * 0.5f);
             if (glm::dot(side, side) < 1e-12f) continue;
             side = glm::normalize(side);
-            const glm::vec3 sa = side * (0.5f * (line->startWidth + (line->endWidth - line->startWidth) * t0));
-            const glm::vec3 sb = side * (0.5f * (line->startWidth + (line->endWidth - line->startWidth) * t1));
+            const glm::vec3 sa =
+                side * (0.5f * (line->startWidth + (line->endWidth - line->startWidth) * t0));
+            const glm::vec3 sb =
+                side * (0.5f * (line->startWidth + (line->endWidth - line->startWidth) * t1));
             const glm::vec4 ca = line->startColor + (line->endColor - line->startColor) * t0;
             const glm::vec4 cb = line->startColor + (line->endColor - line->startColor) * t1;
             push(a - sa, ca);
@@ -390,8 +396,8 @@ void WorldRenderer::DrawLines(const Camera& camera, const SceneSnapshot& scene, 
     }
     if (lineVertices_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineVertices_.size() * sizeof(float)), lineVertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineVertices_.size() * sizeof(float)),
+                 lineVertices_.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     lines_.Use();
     lines_.Set("uViewProjection", viewProjection);
@@ -408,7 +414,8 @@ void WorldRenderer::DrawLines(const Camera& camera, const SceneSnapshot& scene, 
 }
 
 void WorldRenderer::DrawCamera(const Camera& camera, const SceneSnapshot& scene, GlFrameTarget& target,
-                               float pixelScale, const std::function<void(const glm::mat4&)>& worldInterface) {
+                               float pixelScale,
+                               const std::function<void(const glm::mat4&)>& worldInterface) {
     stats_ = {};
     const bool shadowed = RenderShadows(camera, scene);
     stats_.shadows = shadowed;

@@ -23,8 +23,9 @@ protected:
         canvas = MakePixelCanvas();
     }
     Image* MakeImage(glm::vec2 position, glm::vec2 size, glm::vec4 color, std::string sprite = {}) {
-        auto* image =
-            MakeRect("Image", canvas->GetRectTransform(), position, size)->GetGameObject().AddComponent<Image>();
+        auto* image = MakeRect("Image", canvas->GetRectTransform(), position, size)
+                          ->GetGameObject()
+                          .AddComponent<Image>();
         image->color = color;
         image->sprite = std::move(sprite);
         return image;
@@ -49,24 +50,33 @@ TEST_F(InterfaceRenderTest, ImagesAreDrawnFromTheirColourSpriteLookAndFill) {
         {"plain", [](Image&) {}, {{1, 1}, {98, 98}, {50, 50}}, {}},
         {"rounded panel", [](Image& i) { i.sprite = "UISprite"; }, {{50, 50}, {50, 2}}, {{1, 1}, {98, 98}}},
         {"disc", [](Image& i) { i.sprite = "Knob"; }, {{50, 50}, {50, 3}}, {{8, 8}, {92, 92}}},
-        {"horizontal fill", [](Image& i) {
+        {"horizontal fill",
+         [](Image& i) {
              i.type = ImageType::Filled;
              i.fillMethod = FillMethod::Horizontal;
              i.SetFillAmount(0.3f);
-         }, {{5, 50}, {25, 50}}, {{40, 50}, {90, 50}}},
-        {"radial quarter from the top, clockwise", [](Image& i) {
+         },
+         {{5, 50}, {25, 50}},
+         {{40, 50}, {90, 50}}},
+        {"radial quarter from the top, clockwise",
+         [](Image& i) {
              i.type = ImageType::Filled;
              i.fillMethod = FillMethod::Radial360;
              i.fillOrigin = 2;
              i.SetFillAmount(0.25f);
-         }, {{75, 75}, {55, 95}, {95, 55}}, {{25, 75}, {25, 25}, {75, 25}}},
-        {"radial three quarters from the bottom, anticlockwise", [](Image& i) {
+         },
+         {{75, 75}, {55, 95}, {95, 55}},
+         {{25, 75}, {25, 25}, {75, 25}}},
+        {"radial three quarters from the bottom, anticlockwise",
+         [](Image& i) {
              i.type = ImageType::Filled;
              i.fillMethod = FillMethod::Radial360;
              i.fillOrigin = 0;
              i.fillClockwise = false;
              i.SetFillAmount(0.75f);
-         }, {{75, 25}, {75, 75}, {25, 75}}, {{25, 25}}},
+         },
+         {{75, 25}, {75, 75}, {25, 75}},
+         {{25, 25}}},
     };
     Image* image = MakeImage({100, 100}, {100, 100}, {1, 0, 0, 1});
     for (const Case& c : cases) {
@@ -76,9 +86,11 @@ TEST_F(InterfaceRenderTest, ImagesAreDrawnFromTheirColourSpriteLookAndFill) {
         c.setup(*image);
         const auto frame = DrawFrame();
         for (glm::ivec2 p : c.coloured)
-            EXPECT_TRUE(Near(Pixel(*frame, 100 + p.x, 100 + p.y), kRed)) << c.name << " at " << p.x << "," << p.y;
+            EXPECT_TRUE(Near(Pixel(*frame, 100 + p.x, 100 + p.y), kRed))
+                << c.name << " at " << p.x << "," << p.y;
         for (glm::ivec2 p : c.background)
-            EXPECT_TRUE(Near(Pixel(*frame, 100 + p.x, 100 + p.y), kBlack)) << c.name << " at " << p.x << "," << p.y;
+            EXPECT_TRUE(Near(Pixel(*frame, 100 + p.x, 100 + p.y), kBlack))
+                << c.name << " at " << p.x << "," << p.y;
     }
 }
 
@@ -106,7 +118,8 @@ TEST_F(InterfaceRenderTest, ButtonsShowTheirPressedAndNotInteractableLooks) {
     down.button.y = kHeight - inside.y;
     SDL_PushEvent(&down);
     ASSERT_TRUE(app->Step(kStep));
-    EXPECT_TRUE(Near(Pixel(*ScreenCapture::CaptureScreenshotAsTexture(), inside.x, inside.y), {200, 200, 200, 255}, 6))
+    EXPECT_TRUE(Near(Pixel(*ScreenCapture::CaptureScreenshotAsTexture(), inside.x, inside.y),
+                     {200, 200, 200, 255}, 6))
         << "pressed";
     SDL_Event up = down;
     up.type = SDL_MOUSEBUTTONUP;
@@ -121,10 +134,12 @@ TEST_F(InterfaceRenderTest, ButtonsShowTheirPressedAndNotInteractableLooks) {
 TEST_F(InterfaceRenderTest, MasksCutAndGroupsFadeWhatIsUnderThem) {
     RectTransform* viewport = MakeRect("Viewport", canvas->GetRectTransform(), {100, 100}, {100, 100});
     viewport->GetGameObject().AddComponent<RectMask2D>();
-    MakeRect("Content", *viewport, {-50, -50}, {300, 300})->GetGameObject().AddComponent<Image>()->color = {1, 0, 0, 1};
+    MakeRect("Content", *viewport, {-50, -50}, {300, 300})->GetGameObject().AddComponent<Image>()->color = {
+        1, 0, 0, 1};
     RectTransform* faded = MakeRect("Faded", canvas->GetRectTransform(), {400, 100}, {100, 100});
     faded->GetGameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
-    MakeRect("Inner", *faded, {0, 0}, {100, 100})->GetGameObject().AddComponent<Image>()->color = {1, 1, 1, 1};
+    MakeRect("Inner", *faded, {0, 0}, {100, 100})->GetGameObject().AddComponent<Image>()->color = {1, 1, 1,
+                                                                                                   1};
     const auto frame = DrawFrame();
     EXPECT_TRUE(Near(Pixel(*frame, 150, 150), kRed));
     EXPECT_TRUE(Near(Pixel(*frame, 95, 150), kBlack)) << "cut at the mask's left edge";

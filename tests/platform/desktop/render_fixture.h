@@ -36,7 +36,8 @@ protected:
 
     void SetUp() override {
         // CI sets these; a developer's machine without a display gets the same.
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         Base::SetUp();
         engine::DesktopOptions options;
@@ -76,7 +77,8 @@ protected:
     }
 
     /// A main camera at `position` looking at `target`, clearing to a solid colour.
-    engine::Camera* MakeCamera(glm::vec3 position, glm::vec3 target, glm::vec4 background = {0.1f, 0.1f, 0.1f, 1}) {
+    engine::Camera* MakeCamera(glm::vec3 position, glm::vec3 target,
+                               glm::vec4 background = {0.1f, 0.1f, 0.1f, 1}) {
         auto* eye = engine::GameObject::Create("Main Camera");
         eye->SetTag("MainCamera");
         eye->GetTransform().SetPosition(position);
@@ -104,8 +106,8 @@ protected:
         return renderer;
     }
     /// A rect at a canvas position (its bottom-left corner) and size.
-    engine::RectTransform* MakeRect(const std::string& name, engine::RectTransform& parent, glm::vec2 position,
-                                    glm::vec2 size) {
+    engine::RectTransform* MakeRect(const std::string& name, engine::RectTransform& parent,
+                                    glm::vec2 position, glm::vec2 size) {
         engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
         rect->SetAnchors({0, 0}, {0, 0});
         rect->SetPivot({0, 0});
@@ -129,8 +131,8 @@ protected:
         return d.x <= tolerance && d.y <= tolerance && d.z <= tolerance;
     }
     /// How many pixels of the rectangle are within `tolerance` of `color`.
-    static int CountNear(const engine::Texture2D& frame, glm::ivec4 color, int x0 = 0, int y0 = 0, int x1 = -1,
-                         int y1 = -1, int tolerance = 12) {
+    static int CountNear(const engine::Texture2D& frame, glm::ivec4 color, int x0 = 0, int y0 = 0,
+                         int x1 = -1, int y1 = -1, int tolerance = 12) {
         if (x1 < 0) x1 = frame.Width();
         if (y1 < 0) y1 = frame.Height();
         int count = 0;

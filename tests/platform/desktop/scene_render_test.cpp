@@ -66,7 +66,8 @@ TEST_F(SceneRenderTest, RenderersOffLayersOrHiddenAreNotDrawn) {
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
         {"disabled renderer", [&] { cube->SetEnabled(false); }},
         {"inactive object", [&] { cube->GetGameObject().SetActive(false); }},
-        {"layer outside the culling mask", [&] {
+        {"layer outside the culling mask",
+         [&] {
              cube->GetGameObject().SetLayer(5);
              camera->cullingMask = ~(1 << 5);
          }},
@@ -87,7 +88,9 @@ TEST_F(SceneRenderTest, EveryQualityLevelDrawsTheScene) {
     camera = MakeCamera({0, 0, -5}, {0, 0, 0}, {0, 0, 0, 1});
     MakeSun({0, 0, 1});
     MakeShape("Cube", PrimitiveMesh::Cube, {0, 0, 0}, {1, 0, 0, 1});
-    auto* outline = MakeShape("Armed", PrimitiveMesh::Cube, {2, 0, 0}, {0, 0, 1, 1})->GetGameObject().AddComponent<Outline>();
+    auto* outline = MakeShape("Armed", PrimitiveMesh::Cube, {2, 0, 0}, {0, 0, 1, 1})
+                        ->GetGameObject()
+                        .AddComponent<Outline>();
     outline->outlineColor = {0, 1, 0, 1};
     const glm::ivec2 centre = ScreenOf({0, 0, 0});
     for (int level = 0; level < int(QualitySettings::Levels().size()); ++level) {
@@ -96,7 +99,8 @@ TEST_F(SceneRenderTest, EveryQualityLevelDrawsTheScene) {
         ASSERT_EQ(frame->Width(), kWidth) << level;
         EXPECT_GT(Pixel(*frame, centre.x, centre.y).x, 150) << QualitySettings::Current().name;
         EXPECT_LT(Pixel(*frame, 5, 5).x, 10) << QualitySettings::Current().name;
-        EXPECT_GT(CountNear(*frame, {0, 255, 0, 255}, 0, 0, -1, -1, 60), 80) << QualitySettings::Current().name;
+        EXPECT_GT(CountNear(*frame, {0, 255, 0, 255}, 0, 0, -1, -1, 60), 80)
+            << QualitySettings::Current().name;
     }
 }
 
@@ -166,7 +170,8 @@ TEST_F(SceneRenderTest, AnArmedObjectShowsItsOutlineColourAroundIt) {
     // The cube spans about 50 pixels around the centre; its ring lies just outside.
     const int reach = 60;
     auto ringPixels = [&](const Texture2D& frame) {
-        return CountNear(frame, magenta, centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach);
+        return CountNear(frame, magenta, centre.x - reach, centre.y - reach, centre.x + reach,
+                         centre.y + reach);
     };
 
     struct Case {
@@ -185,7 +190,8 @@ TEST_F(SceneRenderTest, AnArmedObjectShowsItsOutlineColourAroundIt) {
         {"visible, behind a wall", OutlineMode::OutlineVisible, true, true, false},
         {"hidden, behind a wall", OutlineMode::OutlineHidden, true, true, true},
     };
-    MeshRenderer* wall = MakeShape("Wall", PrimitiveMesh::Cube, {0, 0, -2}, {0.2f, 0.3f, 0.8f, 1}, {6, 6, 0.1f});
+    MeshRenderer* wall =
+        MakeShape("Wall", PrimitiveMesh::Cube, {0, 0, -2}, {0.2f, 0.3f, 0.8f, 1}, {6, 6, 0.1f});
     for (const Case& c : cases) {
         outline->mode = c.mode;
         outline->SetEnabled(c.enabled);

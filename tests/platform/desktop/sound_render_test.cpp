@@ -8,8 +8,8 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
-#include "platform/audio/silent_audio_backend.h"
 #include "platform/audio/game_sounds.h"
+#include "platform/audio/silent_audio_backend.h"
 #include "platform/desktop/sdl_mixer_audio_backend.h"
 
 #include <cstdlib>
@@ -105,7 +105,8 @@ TEST(SoundConversionTest, ClipsBecomeDeviceSamplesAtTheirPitch) {
         {"stereo stays stereo", *pair, 1, 0, 100},
     };
     for (const Case& c : cases) {
-        const std::vector<std::int16_t> out = SdlMixerAudioBackend::Convert(c.clip, c.pitch, 44100, 2, c.from);
+        const std::vector<std::int16_t> out =
+            SdlMixerAudioBackend::Convert(c.clip, c.pitch, 44100, 2, c.from);
         EXPECT_EQ(out.size(), c.frames * 2) << c.name;
     }
     // Mono goes to both channels; samples keep their values; stereo keeps its sides.

@@ -145,14 +145,16 @@ TEST(SpriteLookTest, NamesChooseTheShapeAndTheGlyph) {
 
 TEST(GlyphSetTest, HoldsTheGameTextsInFewRanges) {
     EXPECT_EQ(GlyphSet::Decode("a\xC3\xA9\xE6\x97\xA5"), (std::vector<char32_t>{U'a', U'\u00E9', U'\u65E5'}));
-    EXPECT_EQ(GlyphSet::Decode("a\xFF\xE6\x97"), std::vector<char32_t>{U'a'}) << "malformed bytes are skipped";
+    EXPECT_EQ(GlyphSet::Decode("a\xFF\xE6\x97"), std::vector<char32_t>{U'a'})
+        << "malformed bytes are skipped";
 
     GlyphSet set;
     set.AddText("abd\xF0\x9F\x98\x80");  // an emoji above U+FFFF
     EXPECT_EQ(set.Ranges(), (std::vector<std::uint16_t>{'a', 'b', 'd', 'd', 0}));
 
     const GlyphSet game = GlyphSet::ForGameTexts();
-    for (char32_t c : GlyphSet::Decode("Tap the card カードをタップして受け取る 카드를 탭해서 받으세요 点击银行卡收款"))
+    for (char32_t c :
+         GlyphSet::Decode("Tap the card カードをタップして受け取る 카드를 탭해서 받으세요 点击银行卡收款"))
         EXPECT_TRUE(game.Contains(c) || c == U' ') << std::hex << int(c);
     EXPECT_LT(game.Size(), 1500u);
 }

@@ -25,7 +25,9 @@ protected:
 
     Text* MakeText(const std::string& content, glm::vec2 position, glm::vec2 size, int fontSize,
                    TextAnchor alignment = TextAnchor::MiddleCenter) {
-        auto* text = MakeRect("Text", canvas->GetRectTransform(), position, size)->GetGameObject().AddComponent<Text>();
+        auto* text = MakeRect("Text", canvas->GetRectTransform(), position, size)
+                         ->GetGameObject()
+                         .AddComponent<Text>();
         text->text = content;
         text->fontSize = fontSize;
         text->alignment = alignment;
@@ -34,7 +36,8 @@ protected:
     }
     /// A character alone in grid cell `index` (from the top-left).
     void MakeCell(int index, const std::string& character) {
-        const glm::vec2 position(float(index % kColumns * kCell), float(kHeight - (index / kColumns + 1) * kCell));
+        const glm::vec2 position(float(index % kColumns * kCell),
+                                 float(kHeight - (index / kColumns + 1) * kCell));
         MakeText(character, position, {kCell, kCell}, 40);
     }
     /// The red channel of a cell, row by row.
@@ -127,7 +130,8 @@ TEST_F(TextRenderTest, HudTextsHaveEveryGlyphInLatinAndCjkLanguages) {
             EXPECT_TRUE(fonts.HasGlyph(characters[i])) << "U+" << std::hex << int(characters[i]);
             const std::vector<int> cell = CellPixels(*frame, int(i));
             EXPECT_GT(Ink(cell), 8) << "U+" << std::hex << int(characters[i]) << " draws";
-            EXPECT_GT(Difference(cell, mark), 255 * 20) << "U+" << std::hex << int(characters[i]) << " is a box";
+            EXPECT_GT(Difference(cell, mark), 255 * 20)
+                << "U+" << std::hex << int(characters[i]) << " is a box";
         }
         EXPECT_GT(CountNear(*frame, {255, 255, 255, 255}, 0, 0, kWidth, 48, 60), 100) << "the HUD line";
 

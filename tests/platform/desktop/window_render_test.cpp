@@ -41,8 +41,10 @@ TEST_F(WindowRenderTest, TheScreenAndItsSafeAreaFollowTheWindow) {
 TEST_F(WindowRenderTest, AScreenshotIsTheLastFrameAsPng) {
     MakeCamera({0, 0, -5}, {0, 0, 0}, {0.0f, 0.5f, 1.0f, 1});
     Canvas* canvas = MakePixelCanvas();
-    MakeRect("Corner", canvas->GetRectTransform(), {0, 0}, {20, 20})->GetGameObject().AddComponent<Image>()->color = {
-        1, 0, 0, 1};
+    MakeRect("Corner", canvas->GetRectTransform(), {0, 0}, {20, 20})
+        ->GetGameObject()
+        .AddComponent<Image>()
+        ->color = {1, 0, 0, 1};
     const std::string path = (std::filesystem::path(DataDir()) / "shot.png").string();
     ASSERT_EQ(app->RunForScreenshot(0.1, path), 0);
 
