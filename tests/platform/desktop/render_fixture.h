@@ -16,6 +16,7 @@
 #include "support/engine_fixture.h"
 #include "support/game_fixture.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -49,6 +50,10 @@ protected:
         app = std::make_unique<engine::DesktopApp>(options);
         ASSERT_TRUE(app->Open()) << "no window with OpenGL 3.3 here";
         KeepGraphicsLibrariesLoaded();
+        // Under a display server the real pointer would move over the window between the
+        // events a test sends: park it in the corner of the screen, outside the window.
+        SDL_WarpMouseGlobal(0, 0);
+        app->PumpEvents();
     }
     void TearDown() override {
         app.reset();

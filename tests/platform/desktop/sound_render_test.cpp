@@ -12,6 +12,7 @@
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/desktop/sdl_mixer_audio_backend.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -33,9 +34,12 @@ TEST_F(SoundRenderTest, VoicesSoundHoldWithTheListenerAndStop) {
     music->SetLoop(true);
     music->Play();
     auto* effects = GameObject::Create("Effects")->AddComponent<AudioSource>();
-    const std::shared_ptr<const AudioClip> click = GameSounds::Get(GameSounds::Names().front());
-    ASSERT_NE(click, nullptr);
-    effects->PlayOneShot(click);
+    // A long one-shot, so it is still sounding whatever the machine's load when it is looked at.
+    std::vector<float> hum(44100 * 5);
+    for (std::size_t i = 0; i < hum.size(); ++i) hum[i] = 0.2f * std::sin(float(i) * 0.05f);
+    const std::shared_ptr<const AudioClip> humClip = AudioClip::Create("hum", 44100, 1, hum);
+    ASSERT_NE(humClip, nullptr);
+    effects->PlayOneShot(humClip);
     EXPECT_EQ(mixer->SoundingCount(), 2u);
 
     AudioListener::SetPause(true);
@@ -50,7 +54,7 @@ TEST_F(SoundRenderTest, VoicesSoundHoldWithTheListenerAndStop) {
     music->Stop();
     EXPECT_EQ(mixer->VoiceCount(), 1u);
     // The one-shot ends by itself; the model lets the mixer go of it.
-    StepSeconds(click->Length() + 0.2);
+    StepSeconds(humClip->Length() + 0.2);
     EXPECT_EQ(mixer->VoiceCount(), 0u);
 }
 

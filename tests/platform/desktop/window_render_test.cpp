@@ -28,7 +28,11 @@ TEST_F(WindowRenderTest, TheScreenAndItsSafeAreaFollowTheWindow) {
     EXPECT_EQ(Screen::SafeArea(), (ScreenRect{40, 20, kWidth - 80, kHeight - 20}));
 
     SDL_SetWindowSize(app->Window().Handle(), 800, 450);
-    ASSERT_TRUE(app->PumpEvents());
+    // A display server answers in its own time (the offscreen driver at once).
+    for (int tries = 0; tries < 200 && Screen::Width() != 800; ++tries) {
+        SDL_Delay(5);
+        ASSERT_TRUE(app->PumpEvents());
+    }
     EXPECT_EQ(Screen::Width(), 800);
     EXPECT_EQ(Screen::Height(), 450);
     EXPECT_EQ(Screen::SafeArea(), (ScreenRect{40, 20, 720, 430}));
