@@ -200,6 +200,8 @@ int DesktopApp::Run(std::optional<double> seconds) {
         SDL_GL_GetSwapInterval() != 0 && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
     auto last = std::chrono::steady_clock::now();
     double step = 1.0 / 60.0;  // the first frame's
+    long long frames = 0;
+    double played = 0;
     while (true) {
         if (FrameLoop::IsApplicationPaused()) {
             // Nothing runs in the background; wait for the window to come back.
@@ -209,6 +211,8 @@ int DesktopApp::Run(std::optional<double> seconds) {
             continue;
         }
         if (!Step(step)) break;
+        ++frames;
+        played += step;
         if (seconds && Seconds(std::chrono::steady_clock::now() - begin) >= *seconds) break;
         auto now = std::chrono::steady_clock::now();
         if (!paced && Seconds(now - last) < kMinimumFrameSeconds) {
@@ -218,6 +222,9 @@ int DesktopApp::Run(std::optional<double> seconds) {
         step = Seconds(now - last);
         last = now;
     }
+    if (played > 0)
+        Debug::Logf("window: {} frames in {:.1f} s of play ({:.0f} frames a second)", frames, played,
+                    double(frames) / played);
     return 0;
 }
 

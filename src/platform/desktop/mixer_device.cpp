@@ -5,9 +5,36 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace engine {
 
+namespace {
+
+// Whether the machine has anything to play on: a chosen SDL driver, a sound server's socket or
+// a sound card. Asking ALSA where there is none fills the terminal with its own complaints.
+bool AnySoundOutput() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+    std::error_code error;
+    if (std::filesystem::exists("/dev/snd", error)) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        const std::filesystem::path dir(runtime);
+        if (std::filesystem::exists(dir / "pulse" / "native", error) ||
+            std::filesystem::exists(dir / "pipewire-0", error))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::shared_ptr<MixerDevice> MixerDevice::Open() {
+    if (!AnySoundOutput()) {
+        Debug::LogWarning(
+            "audio: no sound device (no sound card or sound server); the game goes on silently");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarningf("audio: no sound device ({}); the game goes on silently", SDL_GetError());
         return nullptr;
