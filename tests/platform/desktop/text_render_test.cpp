@@ -10,6 +10,7 @@
 
 #include <imgui.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,23 @@ TEST_F(TextRenderTest, HudTextsHaveEveryGlyphInLatinAndCjkLanguages) {
     }
     // The atlas holds the game's texts, not whole CJK ranges.
     EXPECT_LT(app->Renderer().Fonts().Glyphs().Size(), 1500u);
+}
+
+TEST_F(TextRenderTest, TheCjkFaceFollowsTheLanguageBeforeEachFrame) {
+    std::optional<CjkFace> wanted;
+    app->Renderer().SetCjkFaceSource([&] { return wanted; });
+    DrawFrame();
+    EXPECT_EQ(app->Renderer().Fonts().Face(), CjkFace::Japanese) << "no language yet: the face stays";
+    wanted = CjkFace::Korean;
+    DrawFrame();
+    EXPECT_EQ(app->Renderer().Fonts().Face(), CjkFace::Korean);
+    // The same character in another face is another drawing (regional shapes).
+    MakeCell(0, "\u9AA8");  // bone: drawn differently in Japanese and Chinese
+    const std::vector<int> korean = CellPixels(*DrawFrame(), 0);
+    wanted = CjkFace::SimplifiedChinese;
+    const std::vector<int> chinese = CellPixels(*DrawFrame(), 0);
+    EXPECT_EQ(app->Renderer().Fonts().Face(), CjkFace::SimplifiedChinese);
+    EXPECT_GT(Difference(korean, chinese), 0);
 }
 
 TEST_F(TextRenderTest, ACharacterOutsideTheGameTextsIsBakedWhenItFirstShows) {
