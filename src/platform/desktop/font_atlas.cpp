@@ -4,9 +4,14 @@
 
 #include <imgui.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
+#include <vector>
 
 namespace engine {
 
@@ -14,22 +19,26 @@ FontAtlas::FontAtlas(FontFiles files) : files_(std::move(files)), atlas_(std::ma
 
 FontAtlas::~FontAtlas() {
     if (texture_) glDeleteTextures(1, &texture_);
+    atlas_.reset();
+    for (auto& [path, file] : mapped_)
+        if (file.data) munmap(file.data, file.size);
 }
 
-const std::vector<unsigned char>* FontAtlas::FileBytes(const std::string& path) {
-    auto it = fileBytes_.find(path);
-    if (it != fileBytes_.end()) return it->second.empty() ? nullptr : &it->second;
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    std::vector<unsigned char> bytes;
-    if (file) {
-        bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(0, file.tellg())));
-        file.seekg(0);
-        file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!file) bytes.clear();
+const FontAtlas::MappedFile* FontAtlas::File(const std::string& path) {
+    auto it = mapped_.find(path);
+    if (it == mapped_.end()) {
+        MappedFile file;
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        if (fd >= 0 && fstat(fd, &info) == 0 && info.st_size > 0) {
+            void* data = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (data != MAP_FAILED) file = {data, static_cast<std::size_t>(info.st_size)};
+        }
+        if (fd >= 0) close(fd);
+        if (!file.data) Debug::LogWarningf("fonts: cannot read {}", path);
+        it = mapped_.emplace(path, file).first;
     }
-    if (bytes.empty()) Debug::LogWarningf("fonts: cannot read {}", path);
-    auto& stored = fileBytes_[path] = std::move(bytes);
-    return stored.empty() ? nullptr : &stored;
+    return it->second.data ? &it->second : nullptr;
 }
 
 bool FontAtlas::Build(const GlyphSet& glyphs, CjkFace face) {
@@ -43,6 +52,8 @@ bool FontAtlas::Build(const GlyphSet& glyphs, CjkFace face) {
 
     atlas_->Clear();
     atlas_->Flags |= ImFontAtlasFlags_NoMouseCursors;
+    // Room around each glyph, so the smaller copies do not bleed one glyph into the next.
+    atlas_->TexGlyphPadding = 1 << kMipLevels;
     auto addFace = [&](const std::string& latin, const std::string& cjk) -> ImFont* {
         ImFontConfig config;
         config.OversampleH = 1;
@@ -50,20 +61,18 @@ bool FontAtlas::Build(const GlyphSet& glyphs, CjkFace face) {
         config.PixelSnapH = false;
         config.FontDataOwnedByAtlas = false;
         ImFont* font = nullptr;
-        if (const auto* bytes = FileBytes(latin))
-            font = atlas_->AddFontFromMemoryTTF(const_cast<unsigned char*>(bytes->data()), int(bytes->size()),
-                                                kBakedSize, &config, ranges);
+        if (const MappedFile* file = File(latin))
+            font = atlas_->AddFontFromMemoryTTF(file->data, int(file->size), kBakedSize, &config, ranges);
         if (!font) {
             ImFontConfig fallback;
             fallback.SizePixels = kBakedSize;
             font = atlas_->AddFontDefault(&fallback);
         }
-        if (const auto* bytes = FileBytes(cjk)) {
+        if (const MappedFile* file = File(cjk)) {
             ImFontConfig merged = config;
             merged.MergeMode = true;
             merged.FontNo = static_cast<int>(face);
-            atlas_->AddFontFromMemoryTTF(const_cast<unsigned char*>(bytes->data()), int(bytes->size()),
-                                         kBakedSize, &merged, ranges);
+            atlas_->AddFontFromMemoryTTF(file->data, int(file->size), kBakedSize, &merged, ranges);
         }
         return font;
     };
@@ -81,7 +90,29 @@ bool FontAtlas::Build(const GlyphSet& glyphs, CjkFace face) {
     if (!texture_) glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    // Smaller copies for text drawn well below the baked size, made here: the software
+    // driver's own mipmap pass costs more than the whole bake.
+    std::vector<unsigned char> level(pixels, pixels + std::size_t(width) * std::size_t(height));
+    int levels = 0;
+    for (int w = width, h = height; levels <= kMipLevels; ++levels) {
+        glTexImage2D(GL_TEXTURE_2D, levels, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());
+        if (w < 2 || h < 2) break;
+        const int halfW = w / 2, halfH = h / 2;
+        std::vector<unsigned char> half(std::size_t(halfW) * std::size_t(halfH));
+        for (int y = 0; y < halfH; ++y)
+            for (int x = 0; x < halfW; ++x) {
+                const std::size_t i = std::size_t(2 * y) * std::size_t(w) + std::size_t(2 * x);
+                const int sum =
+                    level[i] + level[i + 1] + level[i + std::size_t(w)] + level[i + std::size_t(w) + 1];
+                half[std::size_t(y) * std::size_t(halfW) + std::size_t(x)] =
+                    static_cast<unsigned char>((sum + 2) / 4);
+            }
+        level = std::move(half);
+        w = halfW;
+        h = halfH;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, std::min(levels, kMipLevels));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -89,7 +120,6 @@ bool FontAtlas::Build(const GlyphSet& glyphs, CjkFace face) {
     // One channel of coverage, read by the shaders as white with that alpha.
     const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-    glGenerateMipmap(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, 0);
     atlas_->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture_)));
     // The pixels live on the card now.

@@ -35,6 +35,8 @@ class FontAtlas {
 public:
     /// Pixel height the glyphs are baked at.
     static constexpr float kBakedSize = 48;
+    /// Halvings of the texture kept for small text (48 down to 6 pixels).
+    static constexpr int kMipLevels = 3;
 
     explicit FontAtlas(FontFiles files = {});
     ~FontAtlas();
@@ -62,10 +64,16 @@ public:
     float AscentRatio() const;
 
 private:
-    const std::vector<unsigned char>* FileBytes(const std::string& path);
+    /// A font file mapped into memory (the CJK collections are large; only the glyphs used are
+    /// ever read from them).
+    struct MappedFile {
+        void* data = nullptr;
+        std::size_t size = 0;
+    };
+    const MappedFile* File(const std::string& path);
 
     FontFiles files_;
-    std::map<std::string, std::vector<unsigned char>> fileBytes_;
+    std::map<std::string, MappedFile> mapped_;
     std::unique_ptr<ImFontAtlas> atlas_;
     ImFont* regular_ = nullptr;
     ImFont* bold_ = nullptr;
