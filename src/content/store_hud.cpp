@@ -255,7 +255,7 @@ void BuildControls(QV_Gameplay& gameplay, RectTransform& root) {
     Panel(*knob, {1, 1, 1, 0.6f}, false);
     auto* joystick = stick->GetGameObject().AddComponent<OnScreenJoystick>();
     joystick->SetHandle(knob);
-    stick->GetGameObject().SetActive(false);
+    // Shown as authored; the tutorial hides the stick until its step comes.
     gameplay.simpleJoystick = joystick;
 
     if (ThirdPersonCamera* view = gameplay._ThirdPersonCamera.Get()) view->touchPad = touchPad;
