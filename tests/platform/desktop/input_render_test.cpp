@@ -23,24 +23,6 @@ protected:
         canvas = MakePixelCanvas();
     }
 
-    /// An SDL event at a screen point (bottom-left origin), as the window reports it.
-    void PushMouse(Uint32 type, glm::vec2 screenPoint, Uint8 button = SDL_BUTTON_LEFT) {
-        SDL_Event event{};
-        const int x = int(screenPoint.x), y = kHeight - int(screenPoint.y);
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.windowID = app->Window().Id();
-            event.motion.x = x;
-            event.motion.y = y;
-        } else {
-            event.button.windowID = app->Window().Id();
-            event.button.button = button;
-            event.button.x = x;
-            event.button.y = y;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        }
-        SDL_PushEvent(&event);
-    }
     void PushKey(SDL_Scancode key, bool down) {
         SDL_Event event{};
         event.type = down ? SDL_KEYDOWN : SDL_KEYUP;

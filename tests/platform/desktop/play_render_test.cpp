@@ -30,21 +30,6 @@ protected:
         event.key.keysym.scancode = key;
         SDL_PushEvent(&event);
     }
-    void RightButton(Uint32 type, int x, int y) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.windowID = app->Window().Id();
-            event.motion.x = x;
-            event.motion.y = y;
-        } else {
-            event.button.windowID = app->Window().Id();
-            event.button.button = SDL_BUTTON_RIGHT;
-            event.button.x = x;
-            event.button.y = y;
-        }
-        SDL_PushEvent(&event);
-    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) ASSERT_TRUE(app->Step(kStep));
     }
@@ -68,11 +53,11 @@ TEST_F(PlayRenderTest, KeysWalkAndARightButtonDragLooks) {
     EXPECT_NEAR(walked.x, 0, 0.1f);
 
     const float yaw = gameplay->_ThirdPersonCamera->yaw;
-    RightButton(SDL_MOUSEBUTTONDOWN, 300, 180);
+    this->PushMouse(SDL_MOUSEBUTTONDOWN, {300, kHeight - 180}, SDL_BUTTON_RIGHT);
     Frames(1);
-    RightButton(SDL_MOUSEMOTION, 400, 180);
+    this->PushMouse(SDL_MOUSEMOTION, {400, kHeight - 180}, SDL_BUTTON_RIGHT);
     Frames(1);
-    RightButton(SDL_MOUSEBUTTONUP, 400, 180);
+    this->PushMouse(SDL_MOUSEBUTTONUP, {400, kHeight - 180}, SDL_BUTTON_RIGHT);
     Frames(1);
     EXPECT_GT(std::abs(gameplay->_ThirdPersonCamera->yaw - yaw), 5.0f);
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/ui.h"
 #include "support/engine_fixture.h"
 #include "support/game_fixture.h"
+#include "support/ui_rects.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -54,6 +55,24 @@ protected:
         // events a test sends: park it in the corner of the screen, outside the window.
         SDL_WarpMouseGlobal(0, 0);
         app->PumpEvents();
+    }
+    /// An SDL event at a screen point (bottom-left origin), as the window reports it.
+    void PushMouse(Uint32 type, glm::vec2 screenPoint, Uint8 button = SDL_BUTTON_LEFT) {
+        SDL_Event event{};
+        const int x = int(screenPoint.x), y = kHeight - int(screenPoint.y);
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.windowID = app->Window().Id();
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.windowID = app->Window().Id();
+            event.button.button = button;
+            event.button.x = x;
+            event.button.y = y;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        }
+        SDL_PushEvent(&event);
     }
     void TearDown() override {
         app.reset();
@@ -113,12 +132,7 @@ protected:
     /// A rect at a canvas position (its bottom-left corner) and size.
     engine::RectTransform* MakeRect(const std::string& name, engine::RectTransform& parent,
                                     glm::vec2 position, glm::vec2 size) {
-        engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
-        rect->SetAnchors({0, 0}, {0, 0});
-        rect->SetPivot({0, 0});
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(position);
-        return rect;
+        return MakeCornerRect(name, parent, position, size);
     }
     /// A canvas whose units are screen pixels.
     engine::Canvas* MakePixelCanvas() {

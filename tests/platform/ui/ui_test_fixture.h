@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
 #include "support/engine_fixture.h"
+#include "support/ui_rects.h"
 
 #include <gmock/gmock.h>
 
@@ -40,12 +41,7 @@ public:  // cases written as tables of lambdas reach the helpers through the fix
     /// that `position` is its bottom-left corner in the parent's units.
     engine::RectTransform* MakeRect(const std::string& name, engine::RectTransform& parent,
                                     glm::vec2 position, glm::vec2 size) {
-        engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
-        rect->SetAnchors({0, 0}, {0, 0});
-        rect->SetPivot({0, 0});
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(position);
-        return rect;
+        return MakeCornerRect(name, parent, position, size);
     }
     engine::Image* MakeImage(const std::string& name, engine::RectTransform& parent, glm::vec2 position,
                              glm::vec2 size) {
