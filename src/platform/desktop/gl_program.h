@@ -16,6 +16,20 @@
 
 namespace engine {
 
+/// The vertex stage of passes that need only where instanced meshes land (the outline mask,
+/// the shadow depth): positions at location 0, the model matrix per instance at 2 to 5.
+inline constexpr const char* kInstancedPositionVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+}
+)";
+
 class GlProgram {
 public:
     GlProgram() = default;

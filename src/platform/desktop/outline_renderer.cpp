@@ -14,18 +14,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kMaskVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec4 iModel0;
-layout(location = 3) in vec4 iModel1;
-layout(location = 4) in vec4 iModel2;
-layout(location = 5) in vec4 iModel3;
-uniform mat4 uViewProjection;
-void main() {
-    gl_Position = uViewProjection * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
-}
-)";
-
 constexpr const char* kMaskFragment = R"(#version 330 core
 uniform vec4 uColor;
 out vec4 fragColor;
@@ -122,7 +110,7 @@ OutlineRenderer::~OutlineRenderer() {
 
 bool OutlineRenderer::Init() {
     glGenVertexArrays(1, &emptyVertexArray_);
-    return mask_.Build("outline mask", kMaskVertex, kMaskFragment) &&
+    return mask_.Build("outline mask", kInstancedPositionVertex, kMaskFragment) &&
            spread_.Build("outline spread", kFullScreenVertex, kSpreadFragment) &&
            ring_.Build("outline ring", kFullScreenVertex, kRingFragment);
 }

@@ -19,18 +19,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kDepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec4 iModel0;
-layout(location = 3) in vec4 iModel1;
-layout(location = 4) in vec4 iModel2;
-layout(location = 5) in vec4 iModel3;
-uniform mat4 uLightViewProjection;
-void main() {
-    gl_Position = uLightViewProjection * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
-}
-)";
-
 constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
@@ -43,7 +31,7 @@ ShadowMap::~ShadowMap() {
 }
 
 bool ShadowMap::Init() {
-    return depth_.Build("shadow depth", kDepthVertex, kDepthFragment);
+    return depth_.Build("shadow depth", kInstancedPositionVertex, kDepthFragment);
 }
 
 bool ShadowMap::Ensure(int size) {
@@ -149,7 +137,7 @@ bool ShadowMap::Render(const std::vector<MeshRenderer*>& renderers, const Camera
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     depth_.Use();
-    depth_.Set("uLightViewProjection", lightViewProjection);
+    depth_.Set("uViewProjection", lightViewProjection);
     for (std::size_t i = 0; i < casters.size();) {
         std::size_t end = i + 1;
         while (end < casters.size() && casters[end].mesh == casters[i].mesh) ++end;
