@@ -225,6 +225,9 @@ void Scheduler::RunStep() {
                         } catch (const std::exception& ex) {
                             Debug::LogErrorf("a routine's wait condition failed: {}", ex.what());
                             Kill(e);
+                        } catch (...) {
+                            Debug::LogError("a routine's wait condition failed with an unknown error");
+                            Kill(e);
                         }
                         break;
                     }
@@ -247,6 +250,8 @@ void Scheduler::RunStep() {
                     call();
                 } catch (const std::exception& ex) {
                     Debug::LogErrorf("a delayed call failed: {}", ex.what());
+                } catch (...) {
+                    Debug::LogError("a delayed call failed with an unknown error");
                 }
             }
         }
