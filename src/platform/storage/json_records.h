@@ -8,8 +8,10 @@
 // overwrites, a missing key keeps the old value, an unknown key is ignored, a list is replaced
 // wholesale, and a value of the wrong JSON type counts as missing. What counts as the wrong type:
 //   - bool: anything but true/false (0 and 1 are not booleans);
-//   - integers and enums: a number written with a fraction or exponent (2.5, 3.0, 1e2), or one
-//     outside the field's range (an int takes -2147483648..2147483647);
+//   - integers and enums: a number that is not a whole number (2.5), or one outside the field's
+//     range (an int takes -2147483648..2147483647). A whole number written with a fraction or an
+//     exponent reads as that integer (4.0 and 1e2 read as 4 and 100): JSON does not tell 4.0 from
+//     4, and other writers store whole numbers that way; 1e300 is out of range;
 //   - enums with names: a text that is none of the names, or a number that has no name;
 //   - float: a number beyond the float range; integers are fine (3 reads as 3.0f);
 //   - a list: anything but an array, or any element of the wrong type (the whole list is kept as
@@ -134,9 +136,31 @@ nlohmann::ordered_json WriteInteger(Integer value) {
     }
 }
 
+// True for a JSON number with a whole value, however it is written (4, 4.0, 1e2).
+inline bool IsWholeNumber(const nlohmann::ordered_json& json) {
+    if (json.is_number_integer() || json.is_number_unsigned()) return true;
+    if (!json.is_number_float()) return false;
+    const double number = json.get<double>();
+    return std::isfinite(number) && std::trunc(number) == number;
+}
+
 template <class Integer>
 bool ReadInteger(const nlohmann::ordered_json& json, Integer& out, JsonReadContext& context) {
     using Limits = std::numeric_limits<Integer>;
+    if (json.is_number_float()) {
+        if (!IsWholeNumber(json)) {
+            ReportWrongType(context, "an integer", json);
+            return false;
+        }
+        // The bounds are powers of two, so both are exact doubles: [min, max + 1).
+        const double number = json.get<double>();
+        if (number < static_cast<double>(Limits::min()) || number >= std::ldexp(1.0, Limits::digits)) {
+            ReportOutOfRange(context, "an integer", json);
+            return false;
+        }
+        out = static_cast<Integer>(number);
+        return true;
+    }
     if (json.is_number_unsigned()) {
         const auto number = json.get<std::uint64_t>();
         if (number > static_cast<std::uint64_t>(Limits::max())) {
@@ -187,7 +211,7 @@ bool ReadNamedEnum(const nlohmann::ordered_json& json, E& out, JsonReadContext& 
         ReportInvalidValue(context, "unknown name \"" + name + "\"; expected one of " + EnumNameList<E>());
         return false;
     }
-    if (!json.is_number_integer() && !json.is_number_unsigned()) {
+    if (!IsWholeNumber(json)) {
         ReportWrongType(context, "a name (" + EnumNameList<E>() + ") or an integer", json);
         return false;
     }
@@ -404,16 +428,18 @@ std::string ToJson(const Record& record, bool pretty = true) {
 
 /// Parses the whole text, then overwrites the record from it. Returns false and changes nothing
 /// when the text is not valid JSON or not an object; `error` then says why. Logs nothing: callers
-/// log one line naming what they were reading. Fields of the wrong type are skipped silently.
+/// log one line naming what they were reading. Fields of the wrong type keep their value and are
+/// appended to `issues` when given, with their paths.
 template <FieldRecord Record>
-bool FromJsonOverwrite(std::string_view text, Record& record, std::string* error = nullptr) {
+bool FromJsonOverwrite(std::string_view text, Record& record, std::string* error = nullptr,
+                       std::vector<JsonFieldIssue>* issues = nullptr) {
     nlohmann::ordered_json json;
     if (!ParseJsonText(text, json, error)) return false;
     if (!json.is_object()) {
         if (error) *error = "the JSON text is not an object";
         return false;
     }
-    return ReadFieldsOverwrite(json, record);
+    return ReadFieldsOverwrite(json, record, issues);
 }
 
 }  // namespace engine

@@ -56,10 +56,12 @@ TEST(EnumNames, NamedEnumsAreWrittenByNameAndReadFromNameOrNumber) {
     EXPECT_EQ(kind, Kind::Cold);
     EXPECT_TRUE(engine::ReadJsonValue(nlohmann::ordered_json(2), kind));
     EXPECT_EQ(kind, Kind::Frozen);
+    EXPECT_TRUE(engine::ReadJsonValue(nlohmann::ordered_json::parse("1.0"), kind));
+    EXPECT_EQ(kind, Kind::Cold);
 }
 
 TEST(EnumNames, ValuesWithoutANameAreRejectedAndKeepTheField) {
-    for (const char* text : {R"("cold")", "3", "-1", "1.5", "true", "null"}) {
+    for (const char* text : {R"("cold")", "3", "-1", "1.5", "3.0", "true", "null"}) {
         Kind kind = Kind::Cold;
         std::vector<engine::JsonFieldIssue> issues;
         EXPECT_FALSE(engine::ReadJsonValue(nlohmann::ordered_json::parse(text), kind, &issues)) << text;

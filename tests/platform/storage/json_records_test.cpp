@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -230,6 +231,54 @@ TEST(JsonRecords, IntegersReadIntoFloatFields) {
     EXPECT_EQ(box.wide, -40.0);
 }
 
+struct Wide {
+    std::int64_t big = 0;
+    std::uint8_t small = 0;
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::Field("big", &Wide::big), engine::Field("small", &Wide::small));
+    }
+};
+
+// JSON does not tell 4.0 from 4, and other writers store whole numbers with a fraction or an
+// exponent: those read as the integer when the field's range holds it exactly.
+TEST(JsonRecords, WholeNumbersWithAFractionOrExponentReadAsIntegers) {
+    struct Case {
+        const char* json;
+        std::int64_t big;
+        int small;
+        std::size_t issues;  // rejected values keep the old ones, 7 and 9
+    };
+    const Case cases[] = {
+        {R"({"big": 4.0, "small": 1e2})", 4, 100, 0},
+        {R"({"big": -2.5e1, "small": 255.0})", -25, 255, 0},
+        {R"({"big": -0.0, "small": 0.0})", 0, 0, 0},
+        {R"({"big": -9223372036854775808.0})", std::numeric_limits<std::int64_t>::min(), 9, 0},
+        {R"({"big": 9.007199254740992e15})", 9007199254740992, 9, 0},
+        // 2^63, one past the largest int64: a bound check against the rounded maximum lets it in.
+        {R"({"big": 9223372036854775807.0})", 7, 9, 1},
+        {R"({"big": 1.5, "small": 256.0})", 7, 9, 2},
+        {R"({"small": -1.0})", 7, 9, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Wide wide{7, 9};
+        std::vector<engine::JsonFieldIssue> issues;
+        ASSERT_TRUE(engine::ReadFieldsOverwrite(nlohmann::ordered_json::parse(c.json), wide, &issues));
+        EXPECT_EQ(wide.big, c.big);
+        EXPECT_EQ(wide.small, c.small);
+        EXPECT_EQ(issues.size(), c.issues);
+    }
+
+    Shop shop = SampleShop();
+    ASSERT_TRUE(engine::FromJsonOverwrite(
+        R"({"GameCurrency": 3.0, "mood": 7.0, "counts": [1.0, 2e0], "items": [{"packCount": 1.2e1}]})",
+        shop));
+    EXPECT_EQ(shop.GameCurrency, 3);
+    EXPECT_EQ(shop.mood, Mood::Closed);
+    EXPECT_EQ(shop.counts, (std::vector<int>{1, 2}));
+    EXPECT_EQ(shop.items, (std::vector<Item>{{"none", 12, 1.5f}}));
+}
+
 struct WrongTypeCase {
     const char* json;
     const char* path;
@@ -254,9 +303,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, JsonRecordsWrongType,
     testing::Values(WrongTypeCase{R"({"GameCurrency": "3"})", "GameCurrency"},
                     WrongTypeCase{R"({"GameCurrency": 2.5})", "GameCurrency"},
-                    WrongTypeCase{R"({"GameCurrency": 3.0})", "GameCurrency"},
+                    WrongTypeCase{R"({"GameCurrency": 1e-1})", "GameCurrency"},
+                    WrongTypeCase{R"({"GameCurrency": 1e300})", "GameCurrency"},
                     WrongTypeCase{R"({"GameCurrency": 2147483648})", "GameCurrency"},
+                    WrongTypeCase{R"({"GameCurrency": 2147483648.0})", "GameCurrency"},
                     WrongTypeCase{R"({"GameCurrency": -2147483649})", "GameCurrency"},
+                    WrongTypeCase{R"({"GameCurrency": -2.147483649e9})", "GameCurrency"},
                     WrongTypeCase{R"({"GameCurrency": 18446744073709551615})", "GameCurrency"},
                     WrongTypeCase{R"({"GameCurrency": true})", "GameCurrency"},
                     WrongTypeCase{R"({"open": 1})", "open"}, WrongTypeCase{R"({"rating": "0.5"})", "rating"},
@@ -264,13 +316,14 @@ INSTANTIATE_TEST_SUITE_P(
                     WrongTypeCase{R"({"rating": null})", "rating"},
                     WrongTypeCase{R"({"position": [1, 2, 3]})", "position"},
                     WrongTypeCase{R"({"position": {"y": "up"}})", "position.y"},
-                    WrongTypeCase{R"({"mood": "Busy"})", "mood"},
+                    WrongTypeCase{R"({"mood": "Busy"})", "mood"}, WrongTypeCase{R"({"mood": 2.5})", "mood"},
                     WrongTypeCase{R"({"owner": "Ada"})", "owner"},
                     WrongTypeCase{R"({"owner": {"name": 5}})", "owner.name"},
                     WrongTypeCase{R"({"items": {"id": "milk"}})", "items"},
                     WrongTypeCase{R"({"items": [{"id": "x"}, 3]})", "items[1]"},
                     WrongTypeCase{R"({"flags": [true, 1, false]})", "flags[1]"},
                     WrongTypeCase{R"({"counts": [1, "2"]})", "counts[1]"},
+                    WrongTypeCase{R"({"counts": [1, 2.5]})", "counts[1]"},
                     WrongTypeCase{R"({"tags": ["a", null]})", "tags[1]"},
                     WrongTypeCase{R"({"ratios": [0.5, false]})", "ratios[1]"}));
 
