@@ -5,10 +5,13 @@
 #include "platform/storage/stored_settings.h"
 #include "state/save_data.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
-// Stores an unreadable save text under the first free "SaveGame.unreadable[.N]" key (or the one
-// that already holds the same text) and returns that key.
+// Stores a save text that could not be read in full under the first free
+// "SaveGame.unreadable[.N]" key (or the one that already holds the same text) and returns that key.
 std::string KeepUnreadable(engine::StoredSettings& settings, const std::string& text) {
     std::string key(SaveLoad::unreadableSaveKey);
     for (int n = 2; settings.HasKey(key) && settings.GetString(key) != text; ++n)
@@ -35,13 +38,25 @@ void SaveLoad::LoadProgress() {
     }
     const std::string text = settings.GetString(saveDataKey);
     std::string error;
-    if (!engine::FromJsonOverwrite(text, SaveData::Instance(), &error)) {
+    std::vector<engine::JsonFieldIssue> issues;
+    if (!engine::FromJsonOverwrite(text, SaveData::Instance(), &error, &issues)) {
         // Keep the player's text where the next save cannot overwrite it, then play on as new.
         const std::string keptUnder = KeepUnreadable(settings, text);
-        engine::Debug::LogErrorf("the saved game could not be read ({}); it was kept under \"{}\" and a new game "
-                                 "was started",
-                                 error, keptUnder);
+        engine::Debug::LogErrorf(
+            "the saved game could not be read ({}); it was kept under \"{}\" and a new game "
+            "was started",
+            error, keptUnder);
         return;
+    }
+    if (!issues.empty()) {
+        // The next save writes the skipped fields with the values they kept, so the text as it was
+        // is kept now, before any save can overwrite it.
+        const std::string keptUnder = KeepUnreadable(settings, text);
+        for (const engine::JsonFieldIssue& issue : issues)
+            engine::Debug::LogErrorf(
+                "the saved game's field \"{}\" could not be read ({}); it keeps its value and "
+                "the saved text was kept under \"{}\"",
+                issue.path, issue.message, keptUnder);
     }
     engine::Debug::Log("Game Loaded Successfully from the stored settings");
 }
