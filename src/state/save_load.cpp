@@ -43,8 +43,7 @@ void SaveLoad::LoadProgress() {
         // Keep the player's text where the next save cannot overwrite it, then play on as new.
         const std::string keptUnder = KeepUnreadable(settings, text);
         engine::Debug::LogErrorf(
-            "the saved game could not be read ({}); it was kept under \"{}\" and a new game "
-            "was started",
+            "the saved game could not be read ({}); it was kept under \"{}\" and a new game was started",
             error, keptUnder);
         return;
     }
@@ -54,8 +53,8 @@ void SaveLoad::LoadProgress() {
         const std::string keptUnder = KeepUnreadable(settings, text);
         for (const engine::JsonFieldIssue& issue : issues)
             engine::Debug::LogErrorf(
-                "the saved game's field \"{}\" could not be read ({}); it keeps its value and "
-                "the saved text was kept under \"{}\"",
+                "the saved game's field \"{}\" could not be read ({}); it keeps its value and the saved text "
+                "was kept under \"{}\"",
                 issue.path, issue.message, keptUnder);
     }
     engine::Debug::Log("Game Loaded Successfully from the stored settings");
