@@ -9,6 +9,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,11 @@ struct AnimationTrack {
     std::vector<AnimationKey> keys;
 };
 
-/// A method called by name when playback passes `time`.
+/// A method called by name when playback passes `time` (kept within the clip's length): on
+/// every behaviour of the player's object that registered one under that name, once per
+/// playback (once per pass of a looping clip), in time order even when one frame passes
+/// several. An event that destroys the player or plays another state ends the rest of the
+/// frame's events.
 struct AnimationEvent {
     float time = 0;
     std::string methodName;
@@ -43,6 +48,7 @@ struct AnimationClip {
     std::string name;
     /// Seconds at speed 1 (at least 0; a clip of length 0 ends on the frame it starts).
     float length = 1;
+    /// Starts over at its end (a clip of length 0 never does).
     bool loop = false;
     std::vector<AnimationTrack> tracks;
     std::vector<AnimationEvent> events;
@@ -55,16 +61,17 @@ struct AnimationClip {
 
 class Animator final : public Behaviour {
 public:
-    /// Multiplies the game time step; 0 holds the pose.
+    /// Multiplies the game time step; 0 (or less) holds the pose.
     float speed = 1;
 
-    /// Adds or replaces a state.
+    /// Adds or replaces a state (its keys and events are put in time order).
     void AddState(AnimationClip clip);
     bool HasState(std::string_view name) const;
     const std::vector<AnimationClip>& States() const { return states_; }
 
-    /// Plays a state from its start; a state that is playing already and has not ended goes
-    /// on as it is. A finished state starts again. An unknown name logs one line.
+    /// Plays a state from its start, showing its first pose at once (a clip of length 0 its
+    /// end pose); a state that is playing already and has not ended goes on as it is. A
+    /// finished state starts again. An unknown name logs one line and changes nothing.
     void Play(std::string_view name);
     /// The state playing or last played ("" before the first Play).
     const std::string& CurrentState() const { return current_; }
@@ -94,7 +101,13 @@ private:
     /// Seconds into the current state's playback (not wrapped for looping clips).
     double time_ = 0;
     bool playing_ = false;
+    /// Nothing of this playback has been advanced yet (its events at 0 are still to fire).
+    bool fresh_ = false;
+    /// Counts playbacks begun, so events can tell that one of them started another.
+    std::uint64_t playback_ = 0;
     bool registered_ = false;
+    /// Child paths already logged as missing (each once).
+    std::vector<std::string> missingPaths_;
 };
 
 }  // namespace engine
