@@ -35,8 +35,9 @@ Image* Panel(RectTransform& rect, glm::vec4 colour, bool catchesPointers = true)
     return image;
 }
 
-Text* Label(const std::string& name, RectTransform& parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-            int fontSize, std::string text = {}, TextAnchor alignment = TextAnchor::MiddleCenter) {
+Text* Label(const std::string& name, RectTransform& parent, glm::vec2 anchor, glm::vec2 position,
+            glm::vec2 size, int fontSize, std::string text = {},
+            TextAnchor alignment = TextAnchor::MiddleCenter) {
     RectTransform* rect = Rect(name, parent, anchor, position, size);
     auto* label = rect->GetGameObject().AddComponent<Text>();
     label->text = std::move(text);
@@ -46,7 +47,9 @@ Text* Label(const std::string& name, RectTransform& parent, glm::vec2 anchor, gl
     return label;
 }
 
-void Translate(Text& text, const char* key) { text.GetGameObject().AddComponent<LanguageText>()->selectedKey = key; }
+void Translate(Text& text, const char* key) {
+    text.GetGameObject().AddComponent<LanguageText>()->selectedKey = key;
+}
 
 Button* MakeButton(const std::string& name, RectTransform& parent, glm::vec2 anchor, glm::vec2 position,
                    glm::vec2 size, const char* key, glm::vec4 colour = {0.15f, 0.45f, 0.85f, 0.95f}) {
@@ -100,6 +103,7 @@ void BuildAimHud(GameplayUI& ui, RectTransform& root) {
     Image* fillImage = Panel(*fill, {1, 1, 1, 0.8f}, false);
     fillImage->type = ImageType::Filled;
     fillImage->SetFillAmount(0);
+    fill->GetGameObject().SetActive(false);
     ui.adjustmentFill = fillImage;
 
     GameObject* bar = HiddenPanel("InstructionBar", root, {0.5f, 0.5f}, {0, -170}, {1000, 80});
@@ -138,21 +142,26 @@ void BuildActionButtons(GameplayUI& ui, RectTransform& root) {
 void BuildBars(GameplayUI& ui, RectTransform& root) {
     GameObject* objective = HiddenPanel("ObjectiveBar", root, {0, 1}, {300, -200}, {560, 130});
     ui.objectiveBar = objective;
-    ui.objectiveHeading = Label("ObjectiveHeading", RectTransform::Of(*objective), {0.5f, 1}, {0, -25}, {540, 44}, 32);
-    ui.objectiveInfo = Label("ObjectiveInfo", RectTransform::Of(*objective), {0.5f, 0.5f}, {0, -18}, {540, 70}, 30);
+    ui.objectiveHeading =
+        Label("ObjectiveHeading", RectTransform::Of(*objective), {0.5f, 1}, {0, -25}, {540, 44}, 32);
+    ui.objectiveInfo =
+        Label("ObjectiveInfo", RectTransform::Of(*objective), {0.5f, 0.5f}, {0, -18}, {540, 70}, 30);
 
     GameObject* delivery = HiddenPanel("DeliveryBar", root, {0, 1}, {300, -340}, {560, 110});
     ui.deliveryBar = delivery;
     ui.deliveryInfo = Label("DeliveryInfo", RectTransform::Of(*delivery), {0.5f, 1}, {0, -24}, {540, 40}, 28);
-    ui.deliveryTime = Label("DeliveryTime", RectTransform::Of(*delivery), {0.3f, 0.5f}, {0, -20}, {300, 50}, 32);
-    ui.speedEnergy = Label("SpeedEnergy", RectTransform::Of(*delivery), {0.8f, 0.5f}, {0, -20}, {160, 50}, 32);
+    ui.deliveryTime =
+        Label("DeliveryTime", RectTransform::Of(*delivery), {0.3f, 0.5f}, {0, -20}, {300, 50}, 32);
+    ui.speedEnergy =
+        Label("SpeedEnergy", RectTransform::Of(*delivery), {0.8f, 0.5f}, {0, -20}, {160, 50}, 32);
 
     GameObject* ad = HiddenPanel("AdPanel", root, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, {0, 0, 0, 0.85f});
     ui.adPanel = ad;
 }
 
 void BuildPricePanel(GameplayUI& ui, RectTransform& root) {
-    GameObject* panel = HiddenPanel("ItemPricePanel", root, {0.5f, 0.5f}, {0, 0}, {900, 640}, {0.1f, 0.12f, 0.16f, 0.95f});
+    GameObject* panel =
+        HiddenPanel("ItemPricePanel", root, {0.5f, 0.5f}, {0, 0}, {900, 640}, {0.1f, 0.12f, 0.16f, 0.95f});
     ui.itemPricePanel = panel;
     RectTransform& rect = RectTransform::Of(*panel);
     RectTransform* image = Rect("ItemImg", rect, {0.5f, 1}, {-300, -120}, {160, 160});
@@ -167,7 +176,8 @@ void BuildPricePanel(GameplayUI& ui, RectTransform& root) {
 }
 
 void BuildPaymentPanels(GameplayUI& ui, RectTransform& root) {
-    GameObject* card = HiddenPanel("CardPaymentPanel", root, {1, 0.5f}, {-420, 0}, {700, 820}, {0.1f, 0.12f, 0.16f, 0.95f});
+    GameObject* card =
+        HiddenPanel("CardPaymentPanel", root, {1, 0.5f}, {-420, 0}, {700, 820}, {0.1f, 0.12f, 0.16f, 0.95f});
     ui.cardPaymentPanel = card;
     RectTransform& cardRect = RectTransform::Of(*card);
     ui.paymentType = Label("PaymentType", cardRect, {0.5f, 1}, {0, -50}, {660, 60}, 40);
@@ -183,7 +193,8 @@ void BuildPaymentPanels(GameplayUI& ui, RectTransform& root) {
     ui.inputField = input;
     ui.inputTxtVisible = visible;
 
-    GameObject* cash = HiddenPanel("CashPaymentPanel", root, {1, 0.5f}, {-420, 0}, {700, 520}, {0.1f, 0.12f, 0.16f, 0.95f});
+    GameObject* cash =
+        HiddenPanel("CashPaymentPanel", root, {1, 0.5f}, {-420, 0}, {700, 520}, {0.1f, 0.12f, 0.16f, 0.95f});
     ui.cashPaymentPanel = cash;
     RectTransform& cashRect = RectTransform::Of(*cash);
     ui.receivedAmount = Label("ReceivedAmount", cashRect, {0.5f, 1}, {0, -80}, {660, 50}, 36);
@@ -199,16 +210,18 @@ void BuildCartonPanel(QV_Gameplay& gameplay, RectTransform& root) {
     RectTransform* image = Rect("ItemImg", rect, {0, 0.5f}, {80, 0}, {120, 120});
     slot->itemImg = Panel(*image, {1, 1, 1, 1}, false);
     slot->itemName = Label("ItemName", rect, {0.5f, 1}, {60, -50}, {420, 50}, 28, {}, TextAnchor::MiddleLeft);
-    slot->packCount = Label("PackCount", rect, {0.5f, 0.5f}, {60, 0}, {420, 50}, 28, {}, TextAnchor::MiddleLeft);
-    slot->itemStorage = Label("ItemStorage", rect, {0.5f, 0}, {60, 50}, {420, 50}, 28, {}, TextAnchor::MiddleLeft);
+    slot->packCount =
+        Label("PackCount", rect, {0.5f, 0.5f}, {60, 0}, {420, 50}, 28, {}, TextAnchor::MiddleLeft);
+    slot->itemStorage =
+        Label("ItemStorage", rect, {0.5f, 0}, {60, 50}, {420, 50}, 28, {}, TextAnchor::MiddleLeft);
     gameplay.itemBoxSlot = slot;
 }
 
 void BuildTutorialPanels(QV_Gameplay& gameplay, RectTransform& root) {
     const char* keys[] = {"Key_Tutorial_Look", "Key_Tutorial_Aim", "Key_Tutorial_Walk"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* panel = HiddenPanel("TutorialPanel_" + std::to_string(i + 1), root, {0.5f, 0.5f}, {0, 160},
-                                        {900, 320}, {0.1f, 0.12f, 0.16f, 0.95f});
+        GameObject* panel = HiddenPanel("TutorialPanel_" + std::to_string(i + 1), root, {0.5f, 0.5f},
+                                        {0, 160}, {900, 320}, {0.1f, 0.12f, 0.16f, 0.95f});
         RectTransform& rect = RectTransform::Of(*panel);
         Text* text = Label("Text", rect, {0.5f, 0.5f}, {0, 40}, {840, 180}, 38);
         Translate(*text, keys[i]);
@@ -218,7 +231,8 @@ void BuildTutorialPanels(QV_Gameplay& gameplay, RectTransform& root) {
 }
 
 void BuildSettingsPanel(SettingsUI& settings, RectTransform& root) {
-    GameObject* panel = HiddenPanel("SettingsPanel", root, {0.5f, 0.5f}, {0, 0}, {1000, 700}, {0.1f, 0.12f, 0.16f, 0.97f});
+    GameObject* panel =
+        HiddenPanel("SettingsPanel", root, {0.5f, 0.5f}, {0, 0}, {1000, 700}, {0.1f, 0.12f, 0.16f, 0.97f});
     RectTransform& rect = RectTransform::Of(*panel);
     settings._Slider = MakeSlider("SensitivitySlider", rect, {0.5f, 1}, {0, -120}, {700, 40}, true);
     auto toggle = [&](const char* name, glm::vec2 position, glm::vec4 colour) -> GameObject* {
@@ -231,9 +245,9 @@ void BuildSettingsPanel(SettingsUI& settings, RectTransform& root) {
     settings.soundOn = toggle("SoundOn", {200, 40}, {0.3f, 0.8f, 0.4f, 1});
     settings.soundOFF = toggle("SoundOff", {200, 40}, {0.8f, 0.3f, 0.3f, 1});
     for (int i = 0; i < 3; ++i)
-        settings.graphicsBtns.push_back(
-            toggle(("GraphicsMarker_" + std::to_string(i)).c_str(), {-220.0f + 220.0f * static_cast<float>(i), -220},
-                   {1, 0.8f, 0.2f, 1}));
+        settings.graphicsBtns.push_back(toggle(("GraphicsMarker_" + std::to_string(i)).c_str(),
+                                               {-220.0f + 220.0f * static_cast<float>(i), -220},
+                                               {1, 0.8f, 0.2f, 1}));
 }
 
 void BuildControls(QV_Gameplay& gameplay, RectTransform& root) {
@@ -260,7 +274,8 @@ void BuildControls(QV_Gameplay& gameplay, RectTransform& root) {
 
     if (ThirdPersonCamera* view = gameplay._ThirdPersonCamera.Get()) view->touchPad = touchPad;
     if (Transform* player = gameplay.myPlayer.Get())
-        if (auto* movement = player->GetGameObject().GetComponent<PlayerMovement>()) movement->joystick = joystick;
+        if (auto* movement = player->GetGameObject().GetComponent<PlayerMovement>())
+            movement->joystick = joystick;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // a 4 m entrance facing the pavement (z below 0), the counter and the service corner by the
 // entrance, and every point where customers, cartons and furniture go.
 
+#include "content/store_models.h"
 #include "content/store_scene_parts.h"
+#include "platform/animation/animator.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -18,8 +20,8 @@ namespace content {
 using engine::GameObject;
 using engine::Transform;
 
-GameObject* MakeBlock(const std::string& name, Transform* parent, float x, float y, float z, float sx, float sy,
-                      float sz, float r, float g, float b, int layer) {
+GameObject* MakeBlock(const std::string& name, Transform* parent, float x, float y, float z, float sx,
+                      float sy, float sz, float r, float g, float b, int layer) {
     GameObject* block = GameObject::Create(name, parent);
     block->GetTransform().SetLocalPosition({x, y, z});
     block->GetTransform().SetLocalScale({sx, sy, sz});
@@ -61,16 +63,18 @@ void BuildRoom(Transform* root) {
     MakeBlock("WallRight", root, 7.1f, kWallHeight / 2, 9, kWall, kWallHeight, 18.4f, 0.93f, 0.9f, 0.84f);
     MakeBlock("WallBack", root, 0, kWallHeight / 2, 18.1f, 14.4f, kWallHeight, kWall, 0.93f, 0.9f, 0.84f);
     // The front wall leaves the entrance (x from -2 to 2) open.
-    MakeBlock("WallFrontLeft", root, -4.6f, kWallHeight / 2, -0.1f, 5.2f, kWallHeight, kWall, 0.6f, 0.78f, 0.88f);
-    MakeBlock("WallFrontRight", root, 4.6f, kWallHeight / 2, -0.1f, 5.2f, kWallHeight, kWall, 0.6f, 0.78f, 0.88f);
+    MakeBlock("WallFrontLeft", root, -4.6f, kWallHeight / 2, -0.1f, 5.2f, kWallHeight, kWall, 0.6f, 0.78f,
+              0.88f);
+    MakeBlock("WallFrontRight", root, 4.6f, kWallHeight / 2, -0.1f, 5.2f, kWallHeight, kWall, 0.6f, 0.78f,
+              0.88f);
     MakeBlock("WallFrontTop", root, 0, 3.0f, -0.1f, 4, 1.0f, kWall, 0.6f, 0.78f, 0.88f);
 }
 
 void BuildCounter(QV_Gameplay& gameplay, Transform* root) {
     // The counter runs along z by the entrance; the player serves from its east side, the
     // queue stands on its west side.
-    QV_RaycastItem* counterTarget = MakeTarget("CashCounter", root, DetectedItem::CashCounter, {4.2f, 0.5f, 3.0f},
-                                               {1.0f, 1.0f, 2.6f}, {0.45f, 0.3f, 0.2f});
+    QV_RaycastItem* counterTarget = MakeTarget("CashCounter", root, DetectedItem::CashCounter,
+                                               {4.2f, 0.5f, 3.0f}, {1.0f, 1.0f, 2.6f}, {0.45f, 0.3f, 0.2f});
     auto* counter = counterTarget->GetGameObject().AddComponent<QV_CashCounter>();
     counter->checkoutPoint = Point("CheckoutPoint", root, {5.3f, 0, 3.0f}, -90);
     counter->freePoint = Point("FreePoint", root, {5.3f, 0, 5.2f}, 0);
@@ -79,15 +83,17 @@ void BuildCounter(QV_Gameplay& gameplay, Transform* root) {
         gameplay.checkoutPoints.push_back(Point("CheckoutPoint_" + std::to_string(i), root,
                                                 {3.2f, 0, 3.0f + 1.1f * static_cast<float>(i)}, 180));
     for (int i = 0; i < 8; ++i)
-        gameplay.itemPoints.push_back(
-            Point("ItemPoint_" + std::to_string(i), root, {4.05f, 1.02f, 2.1f + 0.22f * static_cast<float>(i)}));
+        gameplay.itemPoints.push_back(Point("ItemPoint_" + std::to_string(i), root,
+                                            {4.05f, 1.02f, 2.1f + 0.22f * static_cast<float>(i)}));
     gameplay.packagePoint = Point("PackagePoint", root, {4.3f, 1.02f, 4.05f});
     gameplay.currencyPoint = Point("CurrencyPoint", root, {4.45f, 1.02f, 1.95f});
 
-    GameObject* creditCard = MakeBlock("CreditCard", root, 3.9f, 1.02f, 2.0f, 0.09f, 0.005f, 0.055f, 0.2f, 0.3f, 0.8f);
+    GameObject* creditCard =
+        MakeBlock("CreditCard", root, 3.9f, 1.02f, 2.0f, 0.09f, 0.005f, 0.055f, 0.2f, 0.3f, 0.8f);
     creditCard->SetActive(false);
     gameplay.creditCard = creditCard;
-    GameObject* bankCard = MakeBlock("BankCard", root, 4.4f, 1.02f, 2.0f, 0.09f, 0.005f, 0.055f, 0.9f, 0.7f, 0.1f);
+    GameObject* bankCard =
+        MakeBlock("BankCard", root, 4.4f, 1.02f, 2.0f, 0.09f, 0.005f, 0.055f, 0.9f, 0.7f, 0.1f);
     bankCard->SetActive(false);
     gameplay.bankCard = bankCard;
 
@@ -101,13 +107,35 @@ void BuildCounter(QV_Gameplay& gameplay, Transform* root) {
 
 void BuildServiceCorner(QV_Gameplay& gameplay, Transform* root) {
     MakeBlock("ComputerDesk", root, -5.0f, 0.45f, 2.2f, 1.4f, 0.9f, 0.7f, 0.5f, 0.36f, 0.24f);
-    MakeTarget("Computer", root, DetectedItem::Laptop, {-5.0f, 1.1f, 2.2f}, {0.6f, 0.4f, 0.3f}, {0.15f, 0.15f, 0.18f});
-    MakeTarget("Bin", root, DetectedItem::Trash, {-2.9f, 0.4f, 1.0f}, {0.6f, 0.8f, 0.6f}, {0.2f, 0.45f, 0.25f});
+    MakeTarget("Computer", root, DetectedItem::Laptop, {-5.0f, 1.1f, 2.2f}, {0.6f, 0.4f, 0.3f},
+               {0.15f, 0.15f, 0.18f});
+    QV_RaycastItem* bin = MakeTarget("Bin", root, DetectedItem::Trash, {-2.9f, 0.4f, 1.0f},
+                                     {0.6f, 0.8f, 0.6f}, {0.2f, 0.45f, 0.25f});
+    // The bin's lid flips up and back as a carton drops in.
+    GameObject* hinge = GameObject::Create("BinLid", root);
+    hinge->GetTransform().SetLocalPosition({-2.9f, 0.81f, 0.7f});
+    MakePart("Lid", hinge->GetTransform(), engine::PrimitiveMesh::Cube, {0, 0.02f, 0.3f},
+             {0.64f, 0.04f, 0.64f}, {0.15f, 0.35f, 0.2f, 1});
+    auto* lid = hinge->AddComponent<engine::Animator>();
+    engine::AnimationClip flip;
+    flip.name = "Flip";
+    flip.length = 0.8f;
+    engine::AnimationTrack track;
+    track.keys = {{0, std::nullopt, glm::vec3(0), std::nullopt},
+                  {0.25f, std::nullopt, glm::vec3(-70, 0, 0), std::nullopt},
+                  {0.8f, std::nullopt, glm::vec3(0), std::nullopt}};
+    flip.tracks.push_back(track);
+    lid->AddState(flip);
+    const engine::Ref<engine::Animator> lidRef(lid);
+    bin->onCustomEvent.AddCall(engine::Ref<engine::Object>(lid), [lidRef] {
+        if (engine::Animator* a = lidRef.Get()) a->Play("Flip");
+    });
 
-    QV_RaycastItem* sign =
-        MakeTarget("StoreSign", root, DetectedItem::StoreBadge, {2.9f, 1.7f, 0.06f}, {0.9f, 0.5f, 0.05f}, {0.8f, 0.1f, 0.1f});
+    QV_RaycastItem* sign = MakeTarget("StoreSign", root, DetectedItem::StoreBadge, {2.9f, 1.7f, 0.06f},
+                                      {0.9f, 0.5f, 0.05f}, {0.8f, 0.1f, 0.1f});
     gameplay.storeBadge = sign->GetGameObject().AddComponent<QV_StoreBadge>();
-    MakeTarget("StoreHeader", root, DetectedItem::StoreHeader, {0, 2.9f, 0.06f}, {3.6f, 0.5f, 0.06f}, {0.95f, 0.6f, 0.15f});
+    MakeTarget("StoreHeader", root, DetectedItem::StoreHeader, {0, 2.9f, 0.06f}, {3.6f, 0.5f, 0.06f},
+               {0.95f, 0.6f, 0.15f});
 }
 
 void BuildPoints(QV_Gameplay& gameplay, Transform* root) {
@@ -131,9 +159,8 @@ void BuildSections(QV_Gameplay& gameplay, Transform* root) {
         GameObject* zone = GameObject::Create("SectionArea_" + std::to_string(i), root);
         zone->GetTransform().SetLocalPosition({x, 0, 16});
         zone->SetTag(std::string(Tags::StoreArea));
-        GameObject* blocker =
-            MakeBlock("SectionBlocker_" + std::to_string(i), root, x, 1.0f, 15.9f, width - 0.1f, 2.0f, 4.2f, 0.35f,
-                      0.35f, 0.4f);
+        GameObject* blocker = MakeBlock("SectionBlocker_" + std::to_string(i), root, x, 1.0f, 15.9f,
+                                        width - 0.1f, 2.0f, 4.2f, 0.35f, 0.35f, 0.4f);
         gameplay.sectionsList.push_back(blocker);
     }
 }

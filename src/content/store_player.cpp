@@ -4,7 +4,9 @@
 
 #include "content/store_scene_parts.h"
 #include "platform/core/engine.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/character_controller.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "store/controller/gameplay.h"
 #include "store/player/player_movement.h"
@@ -38,10 +40,22 @@ void BuildPlayer(QV_Gameplay& gameplay) {
 
     GameObject* carry = GameObject::Create("ItemPoint", &cameraObject->GetTransform());
     carry->GetTransform().SetLocalPosition({0, -0.45f, 0.9f});
+    // The box around a carried carton: it pushes other cartons aside, and is off while the
+    // player's hands are empty. It is out of the aim's and the taps' way.
+    GameObject* carryBox = GameObject::Create("CarryBox", &carry->GetTransform());
+    carryBox->SetLayer(engine::Physics::kIgnoreRaycastLayer);
+    auto* carryCollider = carryBox->AddComponent<BoxCollider>();
+    carryCollider->size = {0.6f, 0.45f, 0.8f};
+    carryCollider->center = {0, 0.22f, 0};
+    carryCollider->SetEnabled(false);
+    // It faces back along the view: placed rayLength metres ahead of the camera, a carried
+    // piece put at (rayLength - aimed distance) along its forward stands where the view meets
+    // the floor.
     GameObject* furniture = GameObject::Create("FurniturePoint", &cameraObject->GetTransform());
+    furniture->GetTransform().SetLocalEulerAngles({0, 180, 0});
 
     gameplay.myPlayer = &player->GetTransform();
-    gameplay.playerCollider = body;
+    gameplay.playerCollider = carryCollider;
     gameplay.cameraTransform = &cameraObject->GetTransform();
     gameplay.itemPoint = &carry->GetTransform();
     gameplay.furniturePoint = &furniture->GetTransform();

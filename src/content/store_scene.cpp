@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/math/euler.h"
 #include "platform/render/light.h"
+#include "platform/ui/button.h"
 #include "state/catalogue.h"
 #include "store/controller/gameplay.h"
 
@@ -38,6 +39,26 @@ void BuildStoreScene() {
     BuildPlayer(*gameplay);
     BuildStoreHud(*gameplay);
     BuildStoreSounds(*gameplay);
+    WireActionButtons(*gameplay);
+}
+
+void WireActionButtons(QV_Gameplay& gameplay) {
+    const engine::Ref<QV_Gameplay> controller(&gameplay);
+    const engine::Ref<engine::Object> target(&gameplay);
+    auto wire = [&](const engine::Ref<engine::Button>& button, void (*action)(QV_Gameplay&)) {
+        if (engine::Button* b = button.Get())
+            b->onClick.AddCall(target, [controller, action] {
+                if (QV_Gameplay* g = controller.Get()) action(*g);
+            });
+    };
+    GameplayUI& ui = gameplay.uiElements;
+    wire(ui.openBtn, [](QV_Gameplay& g) { g.OpenBox(true); });
+    wire(ui.closeBtn, [](QV_Gameplay& g) { g.OpenBox(false); });
+    wire(ui.throwBtn, [](QV_Gameplay& g) { g.ThrowItem(); });
+    wire(ui.placeBtn, [](QV_Gameplay& g) { g.PlaceItem(); });
+    // A quarter turn back is three quarter turns on: the snap would round -90 up to 0.
+    wire(ui.rotLeftBtn, [](QV_Gameplay& g) { g.RotateFurniture(3); });
+    wire(ui.rotRightBtn, [](QV_Gameplay& g) { g.RotateFurniture(1); });
 }
 
 void SetUpStoreLayers(QV_Gameplay& gameplay) {

@@ -9,6 +9,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+struct QV_ItemData;
 class QV_Gameplay;
 
 namespace content {
@@ -29,6 +30,12 @@ void BuildPlayer(QV_Gameplay& gameplay);
 void BuildStoreHud(QV_Gameplay& gameplay);
 /// The three sound sources and the effect clips.
 void BuildStoreSounds(QV_Gameplay& gameplay);
+/// The carton and furniture buttons' actions.
+void WireActionButtons(QV_Gameplay& gameplay);
+
+/// A furniture piece of that catalogue entry, with its shelf blocks, price tags, customer
+/// points and door or lids.
+engine::GameObject* BuildFurniture(const QV_ItemData& data);
 
 /// A solid box: a cube renderer of that colour and a box collider, on `layer`.
 engine::GameObject* MakeBlock(const std::string& name, engine::Transform* parent, float x, float y, float z,

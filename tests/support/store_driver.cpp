@@ -4,12 +4,21 @@
 #include "platform/app/screen.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/physics/box_collider.h"
 #include "platform/render/renderer_bounds.h"
+#include "platform/storage/json_records.h"
+#include "platform/storage/stored_settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
+#include "state/catalogue.h"
+#include "state/item_data.h"
+#include "state/save_load.h"
+#include "store/cartons/delivery_box.h"
 #include "store/controller/gameplay.h"
+#include "store/furniture/items_container.h"
 #include "store/player/third_person_camera.h"
+#include "store/stocking/product_mesh.h"
 
 namespace testsupport {
 
@@ -18,22 +27,77 @@ QV_Gameplay* StoreTest::LoadStore() {
     return QV_Gameplay::Instance();
 }
 
-engine::GameObject* StoreTest::Object(std::string_view name) { return engine::GameObject::Find(name); }
+QV_Gameplay* StoreTest::StartStore() {
+    QV_Gameplay* gameplay = LoadStore();
+    StepFrames(2);
+    return gameplay;
+}
+
+QV_DeliveryBox* StoreTest::DropCarton(int itemID, glm::vec3 position, bool open) {
+    QV_Gameplay* gameplay = QV_Gameplay::Instance();
+    const QV_ItemData* item = Catalogue::Instance().GetItem(itemID);
+    if (!gameplay || !item) {
+        ADD_FAILURE() << "no store or no item " << itemID;
+        return nullptr;
+    }
+    engine::GameObject* copy = engine::Instantiate(item->boxPrefab, position);
+    QV_DeliveryBox* box = copy ? copy->GetComponent<QV_DeliveryBox>() : nullptr;
+    if (!box) {
+        ADD_FAILURE() << "no carton for item " << itemID;
+        return nullptr;
+    }
+    box->shelfType = item->shelfType;
+    box->itemID = itemID;
+    if (Catalogue::IsFurnitureID(itemID)) {
+        box->SetItemCount(1);
+    } else {
+        box->SetPoints(TemplateMeshBounds(item->itemPrefab), item->packCount);
+        box->AddItems(item->itemPrefab);
+    }
+    box->BoxSpawned(true);
+    if (open) box->BoxAnim(true);
+    gameplay->AddDeliveyBoxes(*box);
+    return box;
+}
+
+QV_ItemsContainer* StoreTest::Piece(int shelfType) {
+    QV_Gameplay* gameplay = QV_Gameplay::Instance();
+    if (!gameplay) return nullptr;
+    for (const engine::Ref<QV_ItemsContainer>& piece : gameplay->itemsContainers)
+        if (piece && static_cast<int>(piece->shelfType) == shelfType) return piece.Get();
+    return nullptr;
+}
+
+engine::GameObject* StoreTest::Object(std::string_view name) {
+    return engine::GameObject::Find(name);
+}
 
 void StoreTest::AimAt(std::string_view objectName, float distance) {
-    QV_Gameplay* gameplay = QV_Gameplay::Instance();
     engine::GameObject* target = Object(objectName);
-    if (!gameplay || !target) {
-        ADD_FAILURE() << "no store or no object named " << objectName;
+    if (!target) {
+        ADD_FAILURE() << "no object named " << objectName;
         return;
     }
-    const std::optional<engine::Bounds> bounds = engine::RendererBounds::OfObject(*target);
-    const glm::vec3 centre = bounds ? bounds->center : target->GetTransform().Position();
+    AimAtObject(*target, distance);
+}
+
+void StoreTest::AimAtObject(const engine::GameObject& target, float distance, std::optional<glm::vec3> from) {
+    QV_Gameplay* gameplay = QV_Gameplay::Instance();
+    if (!gameplay) {
+        ADD_FAILURE() << "no store";
+        return;
+    }
+    const std::optional<engine::Bounds> bounds = engine::RendererBounds::OfObject(target);
+    const engine::BoxCollider* box = target.GetComponent<engine::BoxCollider>();
+    // A collider's box is what the aim meets; renderers are the fallback.
+    const glm::vec3 centre = box      ? target.GetTransform().TransformPoint(box->center)
+                             : bounds ? bounds->center
+                                      : target.GetTransform().Position();
     engine::Transform* player = gameplay->myPlayer.Get();
     engine::Transform* view = gameplay->cameraTransform.Get();
     ThirdPersonCamera* eye = gameplay->_ThirdPersonCamera.Get();
-    // Stand on the side of the object that faces the store's centre.
-    glm::vec3 away = glm::vec3(0, 0, 9) - centre;
+    // Stand on the side of the object that faces the store's centre, unless told.
+    glm::vec3 away = from ? *from : glm::vec3(0, 0, 9) - centre;
     away.y = 0;
     away = glm::length(away) > 0.01f ? glm::normalize(away) : glm::vec3(0, 0, 1);
     const float eyeHeight = view->Position().y - player->Position().y;
@@ -60,7 +124,34 @@ void StoreTest::TapAim() {
     TapPoint({engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f});
 }
 
-void StoreTest::TapButton(const engine::Button& button) { TapPoint(engine::UiSystem::ScreenPositionOf(button)); }
+void StoreTest::TapButton(const engine::Button& button) {
+    TapPoint(engine::UiSystem::ScreenPositionOf(button));
+}
+
+void StoreTest::Press(std::optional<glm::vec2> screenPoint) {
+    pressPoint_ =
+        screenPoint.value_or(glm::vec2(engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f));
+    engine::Input::QueuePointerDown(pressPoint_);
+    StepFrames(1);
+}
+
+void StoreTest::Hold(double seconds) {
+    StepSeconds(seconds);
+}
+
+void StoreTest::Release() {
+    engine::Input::QueuePointerUp(pressPoint_);
+    StepFrames(1);
+}
+
+SaveData StoreTest::StoredSave() {
+    SaveData stored;
+    engine::StoredSettings& settings = engine::StoredSettings::Shared();
+    if (!settings.HasKey(SaveLoad::saveDataKey) ||
+        !engine::FromJsonOverwrite(settings.GetString(SaveLoad::saveDataKey), stored))
+        ADD_FAILURE() << "no readable save is stored";
+    return stored;
+}
 
 std::string StoreTest::TextOf(std::string_view name) {
     engine::GameObject* object = Object(name);

@@ -4,7 +4,12 @@
 
 #include "support/game_fixture.h"
 
+#include "state/save_data.h"
+
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -14,7 +19,9 @@ class Button;
 class GameObject;
 }  // namespace engine
 
+class QV_DeliveryBox;
 class QV_Gameplay;
+class QV_ItemsContainer;
 
 namespace testsupport {
 
@@ -22,9 +29,20 @@ class StoreTest : public GameTest {
 protected:
     /// Loads the store scene now; its objects have had Awake, not Start. Null when it failed.
     QV_Gameplay* LoadStore();
+    /// Loads the store scene and runs its first frames, so the world is rebuilt from the save.
+    QV_Gameplay* StartStore();
+    /// A carton of that product (or furniture piece) lying at `position`, made as a delivery
+    /// makes one: laid out and filled for the pack, shown, and its record created.
+    QV_DeliveryBox* DropCarton(int itemID, glm::vec3 position, bool open = false);
+    /// The placed furniture piece of that kind (the first one), or null.
+    static QV_ItemsContainer* Piece(int shelfType);
     /// Stands the player `distance` metres in front of the named object and aims the view at
     /// its centre, then runs one frame so the aim step sees it.
     void AimAt(std::string_view objectName, float distance = 2.0f);
+    /// The same for an object found otherwise (one block of one piece, say). With `from` the
+    /// player stands on that side of it instead (a world direction from the object).
+    void AimAtObject(const engine::GameObject& target, float distance = 2.0f,
+                     std::optional<glm::vec3> from = std::nullopt);
     /// Aims the view at open floor nearby (nothing to select).
     void AimAtNothing();
     /// A tap at the centre of the screen, where the aim is; runs a frame.
@@ -33,9 +51,21 @@ protected:
     void TapPoint(glm::vec2 screenPoint);
     /// A tap on a HUD element's centre; runs a frame.
     void TapButton(const engine::Button& button);
+    /// Puts a finger down at a screen point (the centre by default) and runs a frame.
+    void Press(std::optional<glm::vec2> screenPoint = std::nullopt);
+    /// Keeps it down for `seconds` of real time.
+    void Hold(double seconds);
+    /// Lifts it and runs a frame.
+    void Release();
+    /// The save record as it is stored now (parsed from the stored settings), not as it is in
+    /// memory: what a restart would load.
+    static SaveData StoredSave();
     static engine::GameObject* Object(std::string_view name);
     /// The text of the named HUD object's Text, or "" when there is none.
     static std::string TextOf(std::string_view name);
+
+private:
+    glm::vec2 pressPoint_{0};
 };
 
 }  // namespace testsupport

@@ -7,13 +7,30 @@
 
 namespace engine {
 
-float Time::DeltaTime() { return Ctx().time.inFixedStep ? Ctx().time.fixedDeltaTime : Ctx().time.deltaTime; }
-float Time::UnscaledDeltaTime() { return Ctx().time.unscaledDeltaTime; }
-float Time::FixedDeltaTime() { return Ctx().time.fixedDeltaTime; }
-double Time::GameTime() { return Ctx().time.gameTime; }
-double Time::RealtimeSinceStartup() { return Ctx().time.realTime; }
-std::uint64_t Time::FrameCount() { return Ctx().time.frameCount; }
-float Time::TimeScale() { return Ctx().time.timeScale; }
+float Time::DeltaTime() {
+    return Ctx().time.inFixedStep ? Ctx().time.fixedDeltaTime : Ctx().time.deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return Ctx().time.unscaledDeltaTime;
+}
+float Time::FixedDeltaTime() {
+    return Ctx().time.fixedDeltaTime;
+}
+double Time::GameTime() {
+    return Ctx().time.gameTime;
+}
+double Time::FixedTime() {
+    return Ctx().time.fixedTime;
+}
+double Time::RealtimeSinceStartup() {
+    return Ctx().time.realTime;
+}
+std::uint64_t Time::FrameCount() {
+    return Ctx().time.frameCount;
+}
+float Time::TimeScale() {
+    return Ctx().time.timeScale;
+}
 
 void Time::SetTimeScale(float scale) {
     if (!std::isfinite(scale) || scale < 0) {

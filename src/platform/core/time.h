@@ -8,10 +8,10 @@ namespace engine {
 
 /// The clocks one context keeps. The frame loop advances them; game code reads them via Time.
 struct TimeState {
-    double gameTime = 0;      ///< scaled clock (seconds)
-    double realTime = 0;      ///< real clock (seconds since start)
-    double fixedTime = 0;     ///< scaled clock at the last fixed step
-    float deltaTime = 0;      ///< scaled step of this frame
+    double gameTime = 0;   ///< scaled clock (seconds)
+    double realTime = 0;   ///< real clock (seconds since start)
+    double fixedTime = 0;  ///< scaled clock at the last fixed step
+    float deltaTime = 0;   ///< scaled step of this frame
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
@@ -31,6 +31,8 @@ public:
     static float FixedDeltaTime();
     /// Seconds of game time since start (stops at time scale 0).
     static double GameTime();
+    /// The game clock at the latest fixed physics step.
+    static double FixedTime();
     /// Seconds of real time since start.
     static double RealtimeSinceStartup();
     /// Frames begun since start.

@@ -15,6 +15,7 @@
 #include "store/aim/raycast_item.h"
 #include "store/cartons/delivery_box.h"
 #include "store/checkout/cash_counter.h"
+#include "store/controller/hud_helpers.h"
 #include "store/daycycle/store_badge.h"
 #include "store/furniture/items_container.h"
 #include "store/stocking/container_anim.h"
@@ -23,12 +24,9 @@
 
 namespace {
 
-constexpr glm::vec4 kWhite{1, 1, 1, 1};
-constexpr glm::vec4 kGreen{0, 1, 0, 1};
-
-void ShowButton(const engine::Ref<engine::Button>& button, bool show) {
-    if (engine::Button* b = button.Get()) b->GetGameObject().SetActive(show);
-}
+using hud::kGreen;
+using hud::kWhite;
+using hud::ShowButton;
 
 void SetDot(const engine::Ref<engine::Image>& dot, glm::vec4 color) {
     if (engine::Image* image = dot.Get()) image->color = color;
@@ -44,7 +42,9 @@ QV_RaycastItem* QV_Gameplay::FindTarget(engine::GameObject& hitObject) {
     return hitObject.GetComponentInParent<QV_RaycastItem>();
 }
 
-void QV_Gameplay::RaycastStatus(bool canCast) { castRay = canCast && gameState != GameStates::CheckOut; }
+void QV_Gameplay::RaycastStatus(bool canCast) {
+    castRay = canCast && gameState != GameStates::CheckOut;
+}
 
 void QV_Gameplay::Raycast() {
     const engine::Transform* view = cameraTransform.Get();
@@ -97,7 +97,9 @@ void QV_Gameplay::ActOnTarget(QV_RaycastItem& target) {
                     }
             }
             break;
-        case DetectedItem::ShelfBlock: AimAtShelfBlock(target); break;
+        case DetectedItem::ShelfBlock:
+            AimAtShelfBlock(target);
+            break;
         case DetectedItem::CashCounter:
             if (!free) break;
             ManageInstruction(GetTranslation("Key_Tap_Checkout"), true, kWhite);
@@ -118,8 +120,9 @@ void QV_Gameplay::ActOnTarget(QV_RaycastItem& target) {
         case DetectedItem::StoreBadge: {
             const QV_StoreBadge* badge = storeBadge.Get();
             if (!free || !badge) break;
-            ManageInstruction(GetTranslation(badge->IsStorOpen() ? "Key_Tap_Close_Store" : "Key_Tap_Open_Store"),
-                              true, kWhite);
+            ManageInstruction(
+                GetTranslation(badge->IsStorOpen() ? "Key_Tap_Close_Store" : "Key_Tap_Open_Store"), true,
+                kWhite);
             SetDot(uiElements.dotImg, kGreen);
             target.ManageClickable(Clickable::Yes);
             break;
@@ -140,7 +143,8 @@ void QV_Gameplay::ActOnTarget(QV_RaycastItem& target) {
             break;
         case DetectedItem::None:
         case DetectedItem::PriceTag:
-        case DetectedItem::ItemContainer: break;
+        case DetectedItem::ItemContainer:
+            break;
     }
 }
 
@@ -198,11 +202,13 @@ void QV_Gameplay::SecondRay() {
             }
         }
     }
-    // The long press that picks the selected piece up comes with furniture placement.
+    if (gameState != GameStates::Free || !itemContainer) return;
+    LongPressInput();
 }
 
 void QV_Gameplay::NotDetected() {
     if (gameState == GameStates::AdjustFurniture) return;
+    if (detectionInProgress && !itemContainer) StopAdjustment();
     if (!itemContainer)
         if (engine::GameObject* bar = uiElements.instructionBar.Get()) bar->SetActive(false);
     SetDot(uiElements.dotImg, kWhite);

@@ -16,11 +16,15 @@ struct GameplaySlot {
     engine::Ref<QV_Gameplay> controller;
 };
 
-engine::Ref<QV_Gameplay>& Registered() { return engine::Ctx().Module<GameplaySlot>().controller; }
+engine::Ref<QV_Gameplay>& Registered() {
+    return engine::Ctx().Module<GameplaySlot>().controller;
+}
 
 }  // namespace
 
-QV_Gameplay* QV_Gameplay::Instance() { return Registered().Get(); }
+QV_Gameplay* QV_Gameplay::Instance() {
+    return Registered().Get();
+}
 
 void QV_Gameplay::Awake() {
     if (!Registered()) Registered() = this;
@@ -44,6 +48,9 @@ void QV_Gameplay::OnDestroy() {
 void QV_Gameplay::Start() {
     EnsureSaveLoaded();
     ReplayObjectives();
+    InitializeValues();
+    // Nothing else refreshes the top bar at start: it would show the authored "$ 0.00".
+    UpdateCurrency();
     // The spawn interval is drawn once per scene; the spawning itself comes with the customers.
     spawnInterval = engine::Random::Range(5, 12);
     if (engine::Transform* point = furniturePoint.Get())
@@ -62,6 +69,7 @@ void QV_Gameplay::ReplayObjectives() {
 
 void QV_Gameplay::Update() {
     Raycast();
+    SetFurniturePosition();
     const float configured = static_cast<float>(GameManager::Instance().interstitialDelay);
     if (interstitialDelay < configured) interstitialDelay += engine::Time::DeltaTime();
 }

@@ -18,10 +18,14 @@
 
 #include <glm/vec4.hpp>
 
+#include <glm/vec3.hpp>
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -31,6 +35,7 @@ class OnScreenJoystick;
 }  // namespace engine
 
 enum class ShelfType;
+struct ItemContainerData;
 struct QV_ItemData;
 class MRS_Manager;
 class QV_CashCounter;
@@ -74,7 +79,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> instructionList;
     std::vector<engine::Ref<engine::GameObject>> cashierList;
     std::vector<GameObjectives> objectivesList;
-    /// The player's body.
+    /// The box around the carried carton: on while a carton is carried, so the carton pushes
+    /// what it meets; off while empty-handed.
     engine::Ref<engine::Collider> playerCollider;
     engine::Ref<engine::GameObject> creditCard, bankCard;
     /// The carton template of furniture deliveries.
@@ -165,9 +171,71 @@ public:
     void NotDetected();
     void RaycastStatus(bool canCast);
 
+    // [SECTION] Cartons (store/cartons/gameplay_cartons.cpp)
+    /// Picks up the aimed carton (a gift carton asks for its offer instead).
+    void PickItem();
+    /// The open and close buttons; opening a furniture carton unpacks its piece.
+    void OpenBox(bool open);
+    /// The throw button: throws the carried carton, or bins it when it is empty and the bin
+    /// is aimed at.
+    void ThrowItem();
+    /// Removes every empty carton, then refreshes the money display.
+    void CleanStore();
+
+    // [SECTION] Arc flights (store/cartons/arc_flight.cpp)
+    /// Flies `target` along a lifted curve to a fixed point in about 1/speed seconds of game
+    /// time; at arrival runs `endCall` and destroys the target's object when `destroy` is set.
+    void MoveToPoint(engine::Ref<engine::Transform> target, glm::vec3 startPos, glm::vec3 endPos, float speed,
+                     float height, bool destroy, std::function<void()> endCall = {});
+    /// Flies `target` to a moving point; at arrival it becomes that point's child at `yOffset`.
+    void MoveToPoint(engine::Ref<engine::Transform> target, float speed, float height, glm::vec3 startPos,
+                     glm::vec3 yOffset, engine::Ref<engine::Transform> endPos);
+    /// The same flight for a customer's products.
+    void MoveCustomerItemToPoint(engine::Ref<engine::Transform> target, float speed, float height,
+                                 glm::vec3 startPos, glm::vec3 yOffset,
+                                 engine::Ref<engine::Transform> endPos);
+    /// The point of the flight curve at t (clamped to 0..1).
+    static glm::vec3 Evaluate(float t, float height, glm::vec3 startPos, glm::vec3 endPos);
+    /// Ends the flight of that object, if one runs; it stays where it is.
+    void StopFlight(const engine::Transform& target);
+    bool IsFlying(const engine::Transform& target) const;
+
     // [SECTION] Stocking (store/stocking/gameplay_stocking.cpp)
+    /// The place button: one product from the carried carton onto the aimed block, or the
+    /// carried furniture piece onto the floor.
+    void PlaceItem();
     /// The storage hint for a carton of that kind.
     std::string InstructionText(ShelfType shelfType) const;
+
+    // [SECTION] Furniture placement (store/furniture/gameplay_furniture.cpp)
+    /// The long press on the selected piece.
+    void StartAdjustment();
+    void StopAdjustment();
+    /// Carried furniture follows the aim.
+    void SetFurniturePosition();
+    /// The rotate buttons: turns the carried piece by 90° times `step`.
+    void RotateFurniture(int step);
+    /// Snaps an angle to a quarter turn.
+    static int ExactAngle(float angle);
+
+    // [SECTION] World records (store/world/gameplay_world.cpp)
+    /// Rebuilds prices, furniture with their stock and cartons from the save record.
+    void InitializeValues();
+    /// Adds a furniture record for a placed piece (it takes the record's identifier).
+    void AddItemContainer(QV_ItemsContainer& itemsContainer, glm::vec3 _Pos, glm::vec3 _Rot);
+    /// Adds a furniture record for a new piece of that furniture asset and, when `canSpawn`
+    /// is set, spawns the piece from it.
+    void AddItemContainer(const QV_ItemData& furniture, glm::vec3 _Pos, glm::vec3 _Rot, bool canSpawn);
+    /// Spawns a piece of that furniture asset from a record, with its stock.
+    QV_ItemsContainer* SpawnItemContainer(const QV_ItemData& furniture,
+                                          const ItemContainerData& containerData);
+    void SaveContainerState(int shelfID, const QV_ItemsContainer& _Container);
+    void SaveContainerBlockState(int shelfID, int blockIndex, const QV_ShelfBlock& shelfBlock);
+    void AddDeliveyBoxes(QV_DeliveryBox& deliveryBox);
+    void SaveDeliveryBoxData(QV_DeliveryBox& deliveryBox, bool removeCall);
+    void RemoveDeliveryBoxData(int boxID);
+    /// Recreates every saved carton.
+    void SpawnDeliveyBox();
 
 protected:
     void Awake() override;
@@ -183,7 +251,24 @@ private:
     void ActOnTarget(QV_RaycastItem& target);
     void AimAtShelfBlock(QV_RaycastItem& target);
     void SecondRay();
+    void LongPressInput();
+    void UnpackFurniture(QV_DeliveryBox& box);
+    void BinCarton(QV_DeliveryBox& box, QV_RaycastItem& bin);
+    void PlaceFurniture();
+    static engine::Routine AdjustmentRoutine(QV_Gameplay* self);
+    static engine::Routine FlyToPoint(QV_Gameplay* self, engine::Ref<engine::Transform> target,
+                                      glm::vec3 startPos, glm::vec3 endPos, float speed, float height,
+                                      bool destroy, std::function<void()> endCall);
+    static engine::Routine FlyToObject(QV_Gameplay* self, engine::Ref<engine::Transform> target, float speed,
+                                       float height, glm::vec3 startPos, glm::vec3 yOffset,
+                                       engine::Ref<engine::Transform> endPos);
+    void BeginFlight(const engine::Transform& target, engine::Routine routine);
+    void EndFlight(engine::ObjectId target);
+    void ApplySavedPrices();
+    void SpawnSavedFurniture();
 
     engine::Subscription languageSubscription_;
     bool languageSubscribed_ = false;
+    /// The running flight of each flying object.
+    std::unordered_map<engine::ObjectId, engine::RoutineHandle> flights_;
 };

@@ -17,6 +17,10 @@ public:
 
     /// Moves the tag's object to the physics layer of that name.
     void TagLayer(const std::string& layerName);
+    /// Shows the block's selling price.
+    void SetItemPrice();
+    /// A tap on the tag: prices are set through the set-price button instead.
+    void TagClicked() {}
 
 protected:
     void OnEnable() override;

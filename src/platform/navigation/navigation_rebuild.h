@@ -1,0 +1,15 @@
+#pragma once
+// The request to rebuild the store's navigation mesh after furniture was placed or the room
+// was rebuilt. Until a navigation mesh exists the requests are only counted.
+
+namespace engine {
+
+class NavigationRebuild {
+public:
+    /// Furniture was placed, moved or rebuilt: the walkable area may have changed.
+    static void FurnitureMoved();
+    /// Requests made in this context so far.
+    static int RequestCount();
+};
+
+}  // namespace engine
