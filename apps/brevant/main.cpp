@@ -11,15 +11,20 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
 #include "platform/desktop/desktop_app.h"
+#include "platform/input/input_script.h"
 #include "platform/input/pointer_dispatch.h"
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -35,6 +40,8 @@ constexpr const char* kUsage =
     "  --safe-area L,T,R,B  keep the interface clear of these edge insets (a phone's notch)\n"
     "  --screenshot PATH play --seconds S (default 1) at 60 steps a second, write the last\n"
     "                    frame as a PNG and exit\n"
+    "  --input-script FILE  play the player's input written in FILE (see the README); a line\n"
+    "                    that fails stops the run with exit code 1\n"
     "  --help            show this text\n";
 
 struct Options {
@@ -47,6 +54,7 @@ struct Options {
     bool fullscreen = false;
     std::optional<glm::vec4> safeArea;
     std::optional<std::string> screenshot;
+    std::optional<std::string> inputScript;
 };
 
 template <class T>
@@ -91,7 +99,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             auto text = value(argv[i]);
             double number = 0;
             if (!text || !ParseNumber(*text, number) || !(number > 0)) {
-                std::fprintf(stderr, "brevant: %s takes a positive number of seconds\n", std::string(arg).c_str());
+                std::fprintf(stderr, "brevant: %s takes a positive number of seconds\n",
+                             std::string(arg).c_str());
                 return 2;
             }
             if (arg == "--seconds")
@@ -131,10 +140,33 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             auto text = value("--screenshot");
             if (!text || text->empty()) return 2;
             options.screenshot = std::string(*text);
+        } else if (arg == "--input-script") {
+            auto text = value("--input-script");
+            if (!text || text->empty()) return 2;
+            options.inputScript = std::string(*text);
         } else {
             std::fprintf(stderr, "brevant: unknown option '%s'\n%s", std::string(arg).c_str(), kUsage);
             return 2;
         }
+    }
+    return std::nullopt;
+}
+
+// Reads and parses the input script; an exit code when it can't be read (2) or parsed (1).
+std::optional<int> LoadInputScript(const std::string& path, std::optional<engine::InputScript>& script) {
+    std::error_code error;
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    if (file) text << file.rdbuf();
+    if (!file || file.bad() || std::filesystem::is_directory(path, error)) {
+        std::fprintf(stderr, "brevant: cannot read the input script %s\n", path.c_str());
+        return 2;
+    }
+    std::string message;
+    script = engine::InputScript::Parse(text.str(), path, message);
+    if (!script) {
+        engine::Debug::LogError(message);
+        return 1;
     }
     return std::nullopt;
 }
@@ -158,7 +190,8 @@ std::optional<engine::CjkFace> FaceOfLanguage(engine::Ref<LanguageManager>& mana
     }
 }
 
-int RunWindow(const Options& options, std::chrono::steady_clock::time_point start) {
+int RunWindow(const Options& options, std::optional<engine::InputScript> script,
+              std::chrono::steady_clock::time_point start) {
     engine::DesktopOptions desktop;
     desktop.window.width = options.windowWidth;
     desktop.window.height = options.windowHeight;
@@ -169,6 +202,7 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
 
     engine::ScopedContext context;
     engine::PointerDispatch::Install();
+    if (script) engine::InputScriptPlayer::Install(std::move(*script));
     if (options.seed) engine::Random::InitState(*options.seed);
     engine::DesktopApp app(desktop);
     if (!app.Open()) return 1;
@@ -196,20 +230,24 @@ int main(int argc, char** argv) {
         std::fputs("brevant: --screenshot needs the window; leave out --headless\n", stderr);
         return 2;
     }
+    std::optional<engine::InputScript> script;
+    if (options.inputScript)
+        if (auto exitCode = LoadInputScript(*options.inputScript, script)) return *exitCode;
 
     std::vector<std::string> assetErrors;
     if (!content::LoadStartupAssets(assetErrors)) {
         for (const std::string& line : assetErrors) engine::Debug::LogError(line);
         return 1;
     }
-    if (!options.headless) return RunWindow(options, start);
+    if (!options.headless) return RunWindow(options, std::move(script), start);
 
     engine::ScopedContext context;
     engine::PointerDispatch::Install();
+    if (script) engine::InputScriptPlayer::Install(std::move(*script));
     if (options.seed) engine::Random::InitState(*options.seed);
     content::RegisterContent();
     if (!engine::SceneManager::LoadSceneNow(content::kStartupScene)) return 1;
-    engine::HeadlessLoop::Run(*options.seconds, options.step);
+    const int exitCode = engine::HeadlessLoop::Run(*options.seconds, options.step);
     engine::Debug::Logf("headless run ended after {} frames", engine::Time::FrameCount());
-    return 0;
+    return exitCode;
 }

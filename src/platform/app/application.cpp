@@ -2,6 +2,7 @@
 
 #include "platform/app/log.h"
 #include "platform/app/version.h"
+#include "platform/core/context.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +35,17 @@ std::string Application::PersistentDataPath() {
     return path.string();
 }
 
-std::string Application::Version() { return detail::kApplicationVersion; }
+std::string Application::Version() {
+    return detail::kApplicationVersion;
+}
+
+void Application::Quit(int exitCode) {
+    EngineContext& context = Ctx();
+    if (!context.quitExitCode) context.quitExitCode = exitCode;
+}
+
+std::optional<int> Application::QuitRequested() {
+    return HasContext() ? Ctx().quitExitCode : std::nullopt;
+}
 
 }  // namespace engine

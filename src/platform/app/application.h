@@ -1,6 +1,7 @@
 #pragma once
-// Application services: the persistent data folder and the version.
+// Application services: the persistent data folder, the version and the request to stop.
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -12,6 +13,12 @@ public:
     static std::string PersistentDataPath();
     /// The application version, as the build stamps it ("1.0.0").
     static std::string Version();
+
+    /// Asks the current context's loop (headless or window) to stop after this frame and the
+    /// process to exit with `exitCode`. The first request stands; later ones are ignored.
+    static void Quit(int exitCode = 0);
+    /// The exit code asked for, or none while the run goes on.
+    static std::optional<int> QuitRequested();
 };
 
 }  // namespace engine

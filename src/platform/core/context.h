@@ -12,11 +12,11 @@
 
 #include <functional>
 #include <map>
-#include <typeindex>
-#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -89,6 +89,9 @@ public:
     std::string activeScene;
 
     bool applicationPaused = false;
+    /// The exit code the run was asked to stop with (Application::Quit); the loops stop after
+    /// the frame in which it was set.
+    std::optional<int> quitExitCode;
 };
 
 /// The current context. Asserts (and answers with a fallback context) when none is set.

@@ -1,16 +1,19 @@
 #include "platform/core/headless_loop.h"
 
+#include "platform/core/context.h"
 #include "platform/core/frame_loop.h"
 
 #include <cmath>
 
 namespace engine {
 
-void HeadlessLoop::Run(double seconds, double step) {
+int HeadlessLoop::Run(double seconds, double step) {
     if (!(step > 0)) step = 1.0 / 60.0;
+    const EngineContext& context = Ctx();
     const auto frames = static_cast<long long>(std::llround(seconds / step));
-    for (long long i = 0; i < frames; ++i)
+    for (long long i = 0; i < frames && !context.quitExitCode; ++i)
         if (!FrameLoop::IsApplicationPaused()) FrameLoop::RunFrame(step);
+    return context.quitExitCode.value_or(0);
 }
 
 }  // namespace engine

@@ -213,6 +213,7 @@ int DesktopApp::Run(std::optional<double> seconds) {
         if (!Step(step)) break;
         ++frames;
         played += step;
+        if (Ctx().quitExitCode) break;
         if (seconds && Seconds(std::chrono::steady_clock::now() - begin) >= *seconds) break;
         auto now = std::chrono::steady_clock::now();
         if (!paced && Seconds(now - last) < kMinimumFrameSeconds) {
@@ -225,15 +226,18 @@ int DesktopApp::Run(std::optional<double> seconds) {
     if (played > 0)
         Debug::Logf("window: {} frames in {:.1f} s of play ({:.0f} frames a second)", frames, played,
                     double(frames) / played);
-    return 0;
+    return Ctx().quitExitCode.value_or(0);
 }
 
 int DesktopApp::RunForScreenshot(double seconds, const std::string& path, double step) {
     if (!window_) return 1;
     if (!(step > 0)) step = 1.0 / 60.0;
     const long long frames = std::max(1LL, static_cast<long long>(std::llround(seconds / step)));
-    for (long long i = 0; i < frames; ++i)
+    for (long long i = 0; i < frames; ++i) {
         if (!Step(step)) break;
+        // A frame that asked to quit ends the run without a picture.
+        if (Ctx().quitExitCode) return *Ctx().quitExitCode;
+    }
     if (!ScreenCapture::CaptureScreenshot(path)) return 1;
     Debug::Logf("window: screenshot of {}x{} written to {}", Screen::Width(), Screen::Height(), path);
     return 0;

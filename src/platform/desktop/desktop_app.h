@@ -55,11 +55,12 @@ public:
     bool Step(double realStep);
     /// Shows the last frame drawn in the window.
     void Present();
-    /// Runs on real time until the window is closed (or `seconds` have passed); the process
-    /// exit code.
+    /// Runs on real time until the window is closed, `seconds` have passed or a frame asks to
+    /// quit (Application::Quit); the process exit code (the one asked for, else 0).
     int Run(std::optional<double> seconds = std::nullopt);
     /// Runs `seconds` of play in steps of `step`, writes the last frame as a PNG at `path`;
-    /// the process exit code.
+    /// the process exit code. A frame that asks to quit ends it at once with its code and no
+    /// picture.
     int RunForScreenshot(double seconds, const std::string& path, double step = 1.0 / 60.0);
 
     DesktopRenderer& Renderer() { return *renderer_; }
