@@ -90,8 +90,13 @@ int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) {
 }
 
 // Bullet's default ray test against convex shapes is off by up to a centimetre; the GJK cast
-// is exact on faces.
+// is exact on faces. It reports a ray that starts inside a convex shape (a capsule, say: the
+// camera inside the player's body) as a hit at the very start; such a shape is not hit.
 constexpr unsigned kRayFlags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+
+bool StartsInside(const btCollisionWorld::LocalRayResult& result) {
+    return result.m_hitFraction <= 0;
+}
 
 struct ClosestRay final : btCollisionWorld::RayResultCallback {
     explicit ClosestRay(const QueryView& view) : view(view) { m_flags = kRayFlags; }
@@ -100,7 +105,7 @@ struct ClosestRay final : btCollisionWorld::RayResultCallback {
         return view.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        if (result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        if (result.m_hitFraction >= m_closestHitFraction || StartsInside(result)) return m_closestHitFraction;
         Collider* c = view.Resolve(result.m_collisionObject, ChildIndex(result.m_localShapeInfo));
         if (!c) return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
@@ -127,6 +132,7 @@ struct AllRays final : btCollisionWorld::RayResultCallback {
         return view.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        if (StartsInside(result)) return m_closestHitFraction;
         Collider* c = view.Resolve(result.m_collisionObject, ChildIndex(result.m_localShapeInfo));
         if (!c) return m_closestHitFraction;
         m_collisionObject = result.m_collisionObject;

@@ -1,4 +1,5 @@
 #include "physics_scene.h"
+#include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "support/engine_fixture.h"
 
@@ -70,6 +71,28 @@ TEST_F(RaycastTest, NearestHitWithPointNormalAndDistanceOnEachShape) {
         EXPECT_TRUE(Near(hit.point, c.point, 2e-3f));
         EXPECT_TRUE(Near(hit.normal, c.normal, 2e-3f));
         EXPECT_NEAR(hit.distance, c.distance, 2e-3f);
+    }
+}
+
+TEST_F(RaycastTest, ARayFromInsideACharactersBodyPassesOutOfIt) {
+    // The eye of a walking character is inside its capsule: looking down at the floor in front
+    // must reach the floor, not the body.
+    auto* body = Place("character", {0, 0, 0})->AddComponent<CharacterController>();
+    body->radius = 0.3f;
+    body->height = 1.8f;
+    body->center = {0, 0.9f, 0};
+    Box("floor", {0, -0.05f, 0}, {10, 0.1f, 10});
+    for (const glm::vec3 direction : {glm::vec3(0, -1, 1), glm::vec3(0, -1, 0.2f), glm::vec3(0, 0, 1)}) {
+        SCOPED_TRACE(testing::Message() << direction.y << " " << direction.z);
+        RaycastHit hit;
+        const bool found = Physics::Raycast({0, 1.6f, 0}, direction, 10, Physics::kDefaultRaycastLayers, hit);
+        if (direction.y < 0) {
+            ASSERT_TRUE(found);
+            EXPECT_EQ(hit.GetGameObject()->Name(), "floor");
+        } else {
+            EXPECT_FALSE(found);
+        }
+        EXPECT_TRUE(Physics::RaycastAll({0, 1.6f, 0}, direction, 10).size() == (found ? 1u : 0u));
     }
 }
 
