@@ -173,6 +173,8 @@ QV_PriceTag* BuildPriceTag(Transform& blockObject, const BlockSpec& block, QV_Sh
     tagObject->SetLayer(kRaycastLayer);
     Transform& t = tagObject->GetTransform();
     t.SetLocalPosition({0, -0.04f, block.depth / 2 + 0.03f});
+    // Interface graphics read from their -Z side; the tag faces the piece's front (+Z).
+    t.SetLocalEulerAngles({0, 180, 0});
     t.SetLocalScale(glm::vec3(0.002f));
     RectTransform& rect = RectTransform::Of(*tagObject);
     rect.SetSizeDelta({100, 40});
