@@ -150,12 +150,21 @@ bool BoxVisible(const std::array<glm::vec4, 6>& planes, const Bounds& box) {
     return true;
 }
 
+// A material that asks for premultiplied blending (source factor one) adds its colour scaled by
+// its alpha, and its emission whole: a nearly clear preview that glows in its emission colour.
+bool IsPremultiplied(const Material* material) {
+    return material && material->IsTransparent() &&
+           (material->IsKeywordEnabled("_ALPHAPREMULTIPLY_ON") ||
+            (material->HasFloat("_SrcBlend") && material->GetFloat("_SrcBlend") == 1));
+}
+
 MeshInstance MakeInstance(const glm::mat4& model, const Material* material) {
     MeshInstance instance{};
     std::memcpy(instance.model, glm::value_ptr(model), sizeof(instance.model));
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
     std::memcpy(instance.normalMatrix, glm::value_ptr(normal), sizeof(instance.normalMatrix));
-    const glm::vec4 color = material ? material->Color() : glm::vec4(1);
+    glm::vec4 color = material ? material->Color() : glm::vec4(1);
+    if (IsPremultiplied(material)) color = glm::vec4(glm::vec3(color) * color.w, color.w);
     std::memcpy(instance.color, glm::value_ptr(color), sizeof(instance.color));
     glm::vec3 emission(0);
     if (material && material->IsKeywordEnabled("_EMISSION") && material->HasColor("_EmissionColor"))
@@ -170,6 +179,7 @@ struct WorldRenderer::DrawItem {
     const GlMeshCache::GpuMesh* mesh = nullptr;
     bool mirrored = false;
     bool transparent = false;
+    bool premultiplied = false;
     float distance = 0;
     MeshInstance instance;
 };
@@ -294,6 +304,7 @@ void WorldRenderer::DrawMeshes(const Camera& camera, const SceneSnapshot& scene,
         item.mesh = gpu;
         item.mirrored = glm::determinant(glm::mat3(model)) < 0;
         item.transparent = material && material->IsTransparent();
+        item.premultiplied = IsPremultiplied(material);
         item.distance = glm::distance(eye, box.center);
         item.instance = MakeInstance(model, material);
         items.push_back(item);
@@ -327,7 +338,8 @@ void WorldRenderer::DrawMeshes(const Camera& camera, const SceneSnapshot& scene,
     while (i < items.size()) {
         std::size_t end = i + 1;
         while (end < items.size() && items[end].mesh == items[i].mesh &&
-               items[end].mirrored == items[i].mirrored && items[end].transparent == items[i].transparent)
+               items[end].mirrored == items[i].mirrored && items[end].transparent == items[i].transparent &&
+               items[end].premultiplied == items[i].premultiplied)
             ++end;
         if (items[i].transparent && !transparentPhase) {
             transparentPhase = true;
@@ -340,9 +352,11 @@ void WorldRenderer::DrawMeshes(const Camera& camera, const SceneSnapshot& scene,
                 lit_.Use();
             }
             glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
+        if (items[i].transparent)
+            glBlendFuncSeparate(items[i].premultiplied ? GL_ONE : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         // A mirrored matrix turns the winding round.
         glFrontFace(items[i].mirrored ? GL_CCW : GL_CW);
         meshes_.BindInstances(*items[i].mesh, i);
