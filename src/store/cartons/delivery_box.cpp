@@ -54,9 +54,9 @@ void QV_DeliveryBox::ClearPoints() {
     itemPoints.clear();
 }
 
-void QV_DeliveryBox::SetPoints(const engine::MeshRenderer* mesh, int pointLimit) {
+void QV_DeliveryBox::SetPoints(engine::MeshRenderer* mesh, int pointLimit) {
     if (!mesh) return;
-    debugMesh = const_cast<engine::MeshRenderer*>(mesh);
+    debugMesh = mesh;
     SetPoints(std::optional<engine::Bounds>(mesh->Bounds()), pointLimit);
 }
 
@@ -83,7 +83,7 @@ void QV_DeliveryBox::SetPoints(std::optional<engine::Bounds> meshBounds, int poi
 }
 
 void QV_DeliveryBox::SetPoints() {
-    const engine::MeshRenderer* mesh = debugMesh.Get();
+    engine::MeshRenderer* mesh = debugMesh.Get();
     if (!mesh) return;
     const bool wasDebug = isDebug;
     isDebug = true;

@@ -70,7 +70,7 @@ public:
 
     // [SECTION] Layout and filling
     /// Lays out two rows of item points for a product of that mesh, at most `pointLimit` a row.
-    void SetPoints(const engine::MeshRenderer* mesh, int pointLimit);
+    void SetPoints(engine::MeshRenderer* mesh, int pointLimit);
     /// The same from the mesh's world bounds (a product template measured where it stands).
     void SetPoints(std::optional<engine::Bounds> meshBounds, int pointLimit);
     /// Preview: lays out from debugMesh and fills the points with copies of its object.
