@@ -106,6 +106,19 @@ void StoreTest::AimAtObject(const engine::GameObject& target, float distance, st
     StepFrames(1);
 }
 
+void StoreTest::AimAtPoint(glm::vec3 point, glm::vec3 stand) {
+    QV_Gameplay* gameplay = QV_Gameplay::Instance();
+    if (!gameplay) {
+        ADD_FAILURE() << "no store";
+        return;
+    }
+    engine::Transform* player = gameplay->myPlayer.Get();
+    const float eyeHeight = gameplay->cameraTransform->Position().y - player->Position().y;
+    player->SetPosition({stand.x, 0, stand.z});
+    gameplay->_ThirdPersonCamera->LookAlong(point - (player->Position() + glm::vec3(0, eyeHeight, 0)));
+    StepFrames(1);
+}
+
 void StoreTest::AimAtNothing() {
     QV_Gameplay* gameplay = QV_Gameplay::Instance();
     gameplay->myPlayer->SetPosition({0, 0, 9});

@@ -43,6 +43,9 @@ protected:
     /// player stands on that side of it instead (a world direction from the object).
     void AimAtObject(const engine::GameObject& target, float distance = 2.0f,
                      std::optional<glm::vec3> from = std::nullopt);
+    /// Stands the player at `stand` (on the floor) and aims the view at a world point, then
+    /// runs one frame.
+    void AimAtPoint(glm::vec3 point, glm::vec3 stand);
     /// Aims the view at open floor nearby (nothing to select).
     void AimAtNothing();
     /// A tap at the centre of the screen, where the aim is; runs a frame.
