@@ -184,9 +184,18 @@ void QV_Gameplay::SecondRay() {
     if (!view || !castRay) return;
     const bool carryingFurniture = gameState == GameStates::AdjustFurniture;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(view->Position(), view->Forward(), rayLength,
-                                  carryingFurniture ? detectionLayer_3 : detectionLayer_4, hit))
-        return;
+    const bool found = engine::Physics::Raycast(view->Position(), view->Forward(), rayLength,
+                                                carryingFurniture ? detectionLayer_3 : detectionLayer_4, hit);
+    // A piece stays selected only while this ray meets it. The first ray may see no change
+    // (bare floor behind), so losing the piece drops the whole aim: its prompt goes, a press
+    // on it stops, and the first ray finds its target afresh.
+    if (QV_ItemsContainer* selected = itemContainer.Get();
+        selected && !carryingFurniture && (!found || hit.GetGameObject() != &selected->GetGameObject())) {
+        selected->ManageOuline(false);
+        itemContainer = nullptr;
+        NotDetected();
+    }
+    if (!found) return;
 
     if (!itemContainer) {
         engine::GameObject* hitObject = hit.GetGameObject();
