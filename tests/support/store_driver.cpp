@@ -60,6 +60,26 @@ QV_DeliveryBox* StoreTest::DropCarton(int itemID, glm::vec3 position, bool open)
     return box;
 }
 
+bool StoreTest::PickUpCarton(QV_DeliveryBox& box) {
+    QV_Gameplay* gameplay = QV_Gameplay::Instance();
+    if (!gameplay) {
+        ADD_FAILURE() << "no store";
+        return false;
+    }
+    AimAtObject(box.GetGameObject(), 1.6f);
+    TapAim();
+    const engine::Ref<QV_DeliveryBox> carton(&box);
+    return StepUntil([&] { return carton && carton->GetTransform().Parent() == gameplay->itemPoint.Get(); },
+                     2);
+}
+
+void StoreTest::PickUpPiece(const QV_ItemsContainer& piece) {
+    AimAtObject(piece.GetGameObject());
+    Press();
+    Hold(2.1);
+    Release();
+}
+
 QV_ItemsContainer* StoreTest::Piece(int shelfType) {
     QV_Gameplay* gameplay = QV_Gameplay::Instance();
     if (!gameplay) return nullptr;

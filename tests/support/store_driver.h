@@ -34,6 +34,12 @@ protected:
     /// A carton of that product (or furniture piece) lying at `position`, made as a delivery
     /// makes one: laid out and filled for the pack, shown, and its record created.
     QV_DeliveryBox* DropCarton(int itemID, glm::vec3 position, bool open = false);
+    /// Aims at the carton from 1.6 m, taps it and runs frames until it is in the player's hands
+    /// (at most 2 s); returns whether it got there.
+    bool PickUpCarton(QV_DeliveryBox& box);
+    /// Aims at a furniture piece's body and holds a press on it for 2.1 s (the objectives must
+    /// be far enough on for furniture to move), then lifts the finger.
+    void PickUpPiece(const QV_ItemsContainer& piece);
     /// The placed furniture piece of that kind (the first one), or null.
     static QV_ItemsContainer* Piece(int shelfType);
     /// Stands the player `distance` metres in front of the named object and aims the view at

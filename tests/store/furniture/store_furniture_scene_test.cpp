@@ -76,13 +76,6 @@ protected:
 
     // Looks at the piece's body from the store's middle: the second ray finds it.
     void Select(const QV_ItemsContainer& piece) { AimAtObject(piece.GetGameObject()); }
-    // Selects the piece and holds a press on it until it is picked up.
-    void PickUp(const QV_ItemsContainer& piece) {
-        Select(piece);
-        Press();
-        Hold(2.1);
-        Release();
-    }
     // Looks at a floor point from 2.5 m on the `from` side and runs frames until a physics
     // step has seen the carried piece there.
     void AimAtFloor(glm::vec3 point, glm::vec3 from = kFromEast) {
@@ -90,13 +83,6 @@ protected:
         StepFrames(3);
     }
     void LookAtBareFloor() { AimAtPoint({-1, 0, 6}, {0, 0, 9}); }
-    // Picks up a carton lying in the store and waits until it is in the player's hands.
-    void PickUpCarton(QV_DeliveryBox& box) {
-        AimAtObject(box.GetGameObject());
-        TapAim();
-        StepSeconds(1);
-    }
-
     bool MovePromptShown() const {
         return gameplay->uiElements.instructionBar->ActiveSelf() &&
                TextOf("InstructionTxt") == TranslatedOrEmpty("Key_Move_Furniture");
@@ -166,7 +152,7 @@ TEST_F(StoreFurnitureTest, TheSecondRaySelectsAPieceOnlyWhenFreeAndPastTheFifthO
         SCOPED_TRACE(c.name);
         SaveData::Instance().gameValues.objectiveIndex = c.objectiveIndex;
         if (c.carryingCarton) {
-            PickUpCarton(*DropCarton(1, {0, 0, 6}));
+            ASSERT_TRUE(PickUpCarton(*DropCarton(1, {0, 0, 7})));
             ASSERT_EQ(gameplay->gameState, GameStates::ItemPicked);
         }
         Select(*shelf);
@@ -197,7 +183,7 @@ TEST_F(StoreFurnitureTest, LookingAwayFromTheSelectedPieceDropsItAndStopsAPressO
     AimAtObject(rack->GetGameObject());
     EXPECT_EQ(gameplay->itemContainer.Get(), rack);
     EXPECT_TRUE(MovePromptShown());
-    PickUp(*rack);
+    PickUpPiece(*rack);
     ExpectCarrying(*rack);
 }
 
@@ -305,7 +291,7 @@ TEST(StoreFurnitureAngleTest, ExactAngleSnapsToQuarterTurnsFromTenDegreesBefore)
 // [SECTION] Carrying
 
 TEST_F(StoreFurnitureTest, TheRotateButtonsTurnTheCarriedPieceByQuarterTurns) {
-    PickUp(*shelf);
+    PickUpPiece(*shelf);
     ASSERT_EQ(Heading(*shelf), 90);
     struct Step {
         bool right;
@@ -324,7 +310,7 @@ TEST_F(StoreFurnitureTest, TheRotateButtonsTurnTheCarriedPieceByQuarterTurns) {
 }
 
 TEST_F(StoreFurnitureTest, TheCarriedPieceStandsWhereTheViewMeetsTheFloor) {
-    PickUp(*shelf);
+    PickUpPiece(*shelf);
     // The view tilted down to 22 degrees meets the floor within the ray's length.
     const engine::Transform& anchor = *gameplay->furniturePoint;
     EXPECT_LT(gameplay->forwardDis, gameplay->rayLength);
@@ -340,7 +326,7 @@ TEST_F(StoreFurnitureTest, TheCarriedPieceStandsWhereTheViewMeetsTheFloor) {
 }
 
 TEST_F(StoreFurnitureTest, ThePreviewIsGreenOnlyOnClearStoreFloor) {
-    PickUp(*shelf);
+    PickUpPiece(*shelf);
     struct Step {
         const char* name;
         glm::vec3 floorPoint;
@@ -373,7 +359,7 @@ TEST_F(StoreFurnitureTest, ThePreviewIsGreenOnlyOnClearStoreFloor) {
 TEST_F(StoreFurnitureTest, PlacingAMovedPieceUpdatesOnlyItsOwnRecordAndEndsThePreview) {
     const std::vector<std::shared_ptr<engine::Material>> ownMaterials = MaterialsOf(*shelf);
     const SaveData before = StoredSave();
-    PickUp(*shelf);
+    PickUpPiece(*shelf);
     AimAtFloor(kClearFloor);
     TapButton(*gameplay->uiElements.rotRightBtn);
     StepFrames(3);
@@ -410,7 +396,7 @@ TEST_F(StoreFurnitureTest, PlacingAnUnpackedPieceReplacesItsCartonsRecordWithAFu
     QV_DeliveryBox* box = DropCarton(kShelfLargeItem, {-1, 0, 6});
     ASSERT_NE(box, nullptr);
     const int boxID = box->boxID;
-    PickUpCarton(*box);
+    ASSERT_TRUE(PickUpCarton(*box));
     ASSERT_EQ(gameplay->gameState, GameStates::ItemPicked);
     TapButton(*gameplay->uiElements.openBtn);
     QV_ItemsContainer* piece = gameplay->itemContainer.Get();
@@ -454,7 +440,7 @@ TEST_F(StoreFurnitureTest, AFurnitureCartonOfAnUnknownPieceOpensToNothingAndKeep
     ASSERT_NE(box, nullptr);
     box->itemID = 99;
     const int boxID = box->boxID;
-    PickUpCarton(*box);
+    ASSERT_TRUE(PickUpCarton(*box));
     ASSERT_EQ(gameplay->gameState, GameStates::ItemPicked);
     TapButton(*gameplay->uiElements.openBtn);
     EXPECT_EQ(gameplay->gameState, GameStates::Free);
@@ -469,7 +455,7 @@ TEST_F(StoreFurnitureTest, AFurnitureCartonOfAnUnknownPieceOpensToNothingAndKeep
 }
 
 TEST_F(StoreFurnitureTest, APlacedPieceCanBeSelectedAndMovedAgain) {
-    PickUp(*shelf);
+    PickUpPiece(*shelf);
     AimAtFloor(kClearFloor);
     TapButton(*gameplay->uiElements.placeBtn);
     ASSERT_EQ(gameplay->gameState, GameStates::Free);
@@ -478,7 +464,7 @@ TEST_F(StoreFurnitureTest, APlacedPieceCanBeSelectedAndMovedAgain) {
         Select(*shelf);
         EXPECT_EQ(gameplay->itemContainer.Get(), shelf);
         EXPECT_TRUE(MovePromptShown());
-        PickUp(*shelf);
+        PickUpPiece(*shelf);
         ExpectCarrying(*shelf);
         AimAtFloor(move == 0 ? glm::vec3(-2, 0, 6) : kClearFloor);
         TapButton(*gameplay->uiElements.placeBtn);
@@ -490,7 +476,7 @@ TEST_F(StoreFurnitureTest, APlacedPieceCanBeSelectedAndMovedAgain) {
 TEST_F(StoreFurnitureTest, APieceWithoutRenderersIsCarriedAndPlacedUntinted) {
     const std::vector<std::shared_ptr<engine::Material>> ownMaterials = MaterialsOf(*shelf);
     shelf->meshRenderers.clear();
-    PickUp(*shelf);
+    PickUpPiece(*shelf);
     ExpectCarrying(*shelf);
     EXPECT_EQ(MaterialsOf(*shelf), ownMaterials);
     AimAtFloor({-6.9f, 0, 12});
