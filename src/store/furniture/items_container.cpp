@@ -25,12 +25,18 @@ void ShowPlaceButton(bool show) {
 }  // namespace
 
 void QV_ItemsContainer::PickContainer() {
+    // One entry per listed renderer, in order (none for one that is gone), so that placing
+    // gives each its own material back.
     cachedMaterials.clear();
-    for (const engine::Ref<engine::MeshRenderer>& ref : meshRenderers)
-        if (engine::MeshRenderer* renderer = ref.Get()) cachedMaterials.push_back(renderer->Material());
+    for (const engine::Ref<engine::MeshRenderer>& ref : meshRenderers) {
+        engine::MeshRenderer* renderer = ref.Get();
+        cachedMaterials.push_back(renderer ? renderer->Material() : nullptr);
+    }
+    const auto source = std::find_if(cachedMaterials.rbegin(), cachedMaterials.rend(),
+                                     [](const auto& material) { return material != nullptr; });
     // A piece without renderers gets no tint, but is carried and placed like any other.
-    if (!cachedMaterials.empty()) {
-        runtimeMaterial = engine::Material::Instantiate(*cachedMaterials.back());
+    if (source != cachedMaterials.rend()) {
+        runtimeMaterial = engine::Material::Instantiate(**source);
         engine::Material& m = *runtimeMaterial;
         m.SetFloat("_Surface", 1);
         m.SetFloat("_SrcBlend", 1);
@@ -94,7 +100,7 @@ void QV_ItemsContainer::SetColor(glm::vec4 color) {
 void QV_ItemsContainer::ResetTransparency() {
     if (meshRenderers.empty() || cachedMaterials.empty()) return;
     for (std::size_t i = 0; i < meshRenderers.size() && i < cachedMaterials.size(); ++i)
-        if (engine::MeshRenderer* renderer = meshRenderers[i].Get())
+        if (engine::MeshRenderer* renderer = meshRenderers[i].Get(); renderer && cachedMaterials[i])
             renderer->SetMaterial(cachedMaterials[i]);
     cachedMaterials.clear();
     runtimeMaterial.reset();

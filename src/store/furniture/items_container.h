@@ -42,7 +42,9 @@ public:
     /// The preview shows red: placing is blocked.
     bool redZone = false;
     int posIndex = 0;
+    /// The preview's tint, shared by the listed renderers while the piece is carried.
     std::shared_ptr<engine::Material> runtimeMaterial;
+    /// Each listed renderer's own material while the piece is carried (null for one that is gone).
     std::vector<std::shared_ptr<engine::Material>> cachedMaterials;
     /// What overlaps the carried piece now.
     std::vector<engine::Ref<engine::GameObject>> detectedObjects;

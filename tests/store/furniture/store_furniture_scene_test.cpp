@@ -490,6 +490,22 @@ TEST_F(StoreFurnitureTest, APieceWithoutRenderersIsCarriedAndPlacedUntinted) {
     ExpectNear(StoredSave().containerData[0]._Position, kClearFloor);
 }
 
+TEST_F(StoreFurnitureTest, EachRendererLeftGetsItsOwnMaterialBackWhenAListedOneIsGone) {
+    ASSERT_GE(shelf->meshRenderers.size(), 3u);
+    engine::Destroy(&shelf->meshRenderers[0]->GetGameObject());
+    StepFrames(1);
+    const std::vector<std::shared_ptr<engine::Material>> ownMaterials = MaterialsOf(*shelf);
+    PickUpPiece(*shelf);
+    ExpectCarrying(*shelf);
+    ASSERT_NE(shelf->runtimeMaterial, nullptr);
+    for (std::size_t i = 1; i < shelf->meshRenderers.size(); ++i)
+        EXPECT_EQ(shelf->meshRenderers[i]->SharedMaterial(), shelf->runtimeMaterial);
+    AimAtFloor(kClearFloor);
+    TapButton(*gameplay->uiElements.placeBtn);
+    EXPECT_EQ(gameplay->gameState, GameStates::Free);
+    ExpectSolid(*shelf, ownMaterials);
+}
+
 // [SECTION] Customer points
 
 TEST_F(StoreFurnitureTest, CustomerPointsAreHandedOutInTurnAndNoneByAPieceWithoutThem) {
