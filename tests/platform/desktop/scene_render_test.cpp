@@ -158,6 +158,24 @@ TEST_F(SceneRenderTest, TheSunCastsShadowsWhereTheQualityLevelAllows) {
 }
 
 // The outline ring of an armed object, by mode, seen in the open and behind a wall.
+TEST_F(SceneRenderTest, APremultipliedSeeThroughMaterialAddsItsEmissionOverWhatIsBehind) {
+    // A carried furniture preview: nearly clear (alpha 0.01), glowing in its emission colour.
+    camera = MakeCamera({0, 0, -5}, {0, 0, 0}, {0, 0, 0, 1});
+    MakeSun({0, 0, 1});
+    MakeShape("Behind", PrimitiveMesh::Cube, {0, 0, 2}, {0, 0, 1, 1}, {6, 6, 0.1f});
+    MeshRenderer* preview = MakeShape("Preview", PrimitiveMesh::Cube, {0, 0, 0}, {0, 1, 0, 0.01f});
+    Material& m = *preview->Material();
+    m.SetRenderQueue(Material::kRenderQueueTransparent);
+    m.SetFloat("_SrcBlend", 1);
+    m.EnableKeyword("_EMISSION");
+    m.SetColor("_EmissionColor", {0.6f, 0, 0, 0.6f});
+    const glm::ivec2 centre = ScreenOf({0, 0, 0});
+    const glm::ivec4 seen = Pixel(*DrawFrame(), centre.x, centre.y);
+    EXPECT_GT(seen.x, 120) << "the emission is added whole";
+    EXPECT_GT(seen.z, 100) << "what is behind still shows";
+    EXPECT_GT(seen.x, seen.y + 50) << "the main colour counts only by its alpha";
+}
+
 TEST_F(SceneRenderTest, AnArmedObjectShowsItsOutlineColourAroundIt) {
     camera = MakeCamera({0, 0, -6}, {0, 0, 0});
     MakeSun({0.2f, -0.5f, 1});
