@@ -50,7 +50,7 @@ protected:
     void TapPlace() { TapButton(*gameplay->uiElements.placeBtn); }
     std::string Prompt() const { return std::string(gameplay->uiElements.instructionTxt->text); }
     bool PromptShown() const { return gameplay->uiElements.instructionBar->ActiveSelf(); }
-    static const ContainerSlot& StoredSlot() { return StoredSave().containerData[0].slotsList[2]; }
+    static ContainerSlot StoredSlot() { return StoredSave().containerData[0].slotsList[2]; }
     static int StoredCount(const QV_DeliveryBox& box) {
         for (const DeliverBoxData& r : StoredSave().deliverBoxData)
             if (r.boxID == box.boxID) return r.itemsCount;
