@@ -1,5 +1,6 @@
 #include "platform/storage/json_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -21,10 +22,19 @@ std::string_view ShortestDigits(float value, char (&buffer)[64]) {
 }  // namespace
 
 std::string ShortestFloatText(float value) {
-    char buffer[64];
-    std::string text(ShortestDigits(value, buffer));
-    if (std::isfinite(value) && text.find_first_of(".e") == std::string::npos) text += ".0";
-    return text;
+    char buffer[kShortestFloatTextRoom];
+    return std::string(buffer, WriteShortestFloatText(value, buffer));
+}
+
+char* WriteShortestFloatText(float value, char* out) {
+    // The longest shortest text is 15 characters ("-1.17549435e-38"), so this never runs out.
+    char* const end = std::to_chars(out, out + kShortestFloatTextRoom - 2, value).ptr;
+    if (std::isfinite(value) && std::find_if(out, end, [](char c) { return c == '.' || c == 'e'; }) == end) {
+        *end = '.';
+        end[1] = '0';
+        return end + 2;
+    }
+    return end;
 }
 
 double FloatToShortestDouble(float value) {

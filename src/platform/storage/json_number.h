@@ -1,6 +1,7 @@
 #pragma once
 // Text of single-precision numbers in JSON: the shortest decimal that reads back to the same float.
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -9,6 +10,13 @@ namespace engine {
 /// decimal point or an exponent: 0.1f -> "0.1", 20.0f -> "20.0", 1e-8f -> "1e-08".
 /// Non-finite values give "nan", "inf" or "-inf" (the JSON writer stores them as null instead).
 std::string ShortestFloatText(float value);
+
+/// Room enough for any text of ShortestFloatText.
+inline constexpr std::size_t kShortestFloatTextRoom = 64;
+
+/// Writes ShortestFloatText(value) at `out`, which has room for kShortestFloatTextRoom characters,
+/// and returns the end of the text (the JSON writer's way, with no string of its own).
+char* WriteShortestFloatText(float value, char* out);
 
 /// The double that the shortest text of `value` parses to (0.1f -> 0.1). Storing this double in
 /// a JSON tree makes the JSON writer print the float's shortest text. Non-finite values are kept.

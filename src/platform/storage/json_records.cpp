@@ -36,6 +36,36 @@ void Report(JsonReadContext& context, JsonIssueKind kind, std::string message) {
 
 }  // namespace
 
+std::string JsonWriteContext::PathText() const {
+    std::string text;
+    for (const JsonPathStep& step : path) {
+        if (step.isIndex) {
+            text += '[';
+            text += std::to_string(step.index);
+            text += ']';
+        } else {
+            if (!text.empty()) text += '.';
+            text += step.name;
+        }
+    }
+    return text;
+}
+
+nlohmann::ordered_json& JsonTreeWriter::Place(nlohmann::ordered_json value) {
+    if (open.empty()) {
+        root = std::move(value);
+        return root;
+    }
+    nlohmann::ordered_json& parent = *open.back();
+    if (parent.is_array()) {
+        parent.push_back(std::move(value));
+        return parent.back();
+    }
+    nlohmann::ordered_json& member = parent[key];
+    member = std::move(value);
+    return member;
+}
+
 void LogNonFiniteNumber(const std::string& path) {
     Debug::LogWarningf("JSON: the number in field '{}' is not finite; written as null", path);
 }

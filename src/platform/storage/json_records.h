@@ -1,6 +1,10 @@
 #pragma once
 // JSON of records through their field lists: a writer and an overwrite-reader.
 //
+// The writer walks a value once (detail::WriteValue) and hands each part to a sink: ToJson
+// writes the text straight into one string (JsonTextWriter, json_text.h), WriteJsonValue builds
+// an nlohmann tree instead; DumpJson of that tree gives the same text.
+//
 // Supported field types: bool, integers, enums, float, double, std::string, glm::vec3 (an object
 // with x, y, z), records (objects) and std::vector of any of these (arrays). An enum with names
 // (`EnumNames`, enum_names.h) is written as its name and read from its name or its number; any
@@ -28,7 +32,9 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -89,8 +95,63 @@ private:
     std::size_t restoreSize;
 };
 
+// One step of the path of the value being written: a field name or a list index.
+struct JsonPathStep {
+    std::string_view name;
+    std::size_t index = 0;
+    bool isIndex = false;
+};
+
+// The writer keeps the path as steps and spells it out only for a log line.
 struct JsonWriteContext {
-    std::string path;
+    std::vector<JsonPathStep> path;
+    /// The path as the reader spells it: "items[3].price".
+    std::string PathText() const;
+};
+
+// Adds one step to the writer's path for the lifetime of the scope.
+class JsonWritePathScope {
+public:
+    JsonWritePathScope(JsonWriteContext& context, std::string_view name) : steps(context.path) {
+        steps.push_back(JsonPathStep{name, 0, false});
+    }
+    JsonWritePathScope(JsonWriteContext& context, std::size_t index) : steps(context.path) {
+        steps.push_back(JsonPathStep{{}, index, true});
+    }
+    ~JsonWritePathScope() { steps.pop_back(); }
+    JsonWritePathScope(const JsonWritePathScope&) = delete;
+    JsonWritePathScope& operator=(const JsonWritePathScope&) = delete;
+
+private:
+    std::vector<JsonPathStep>& steps;
+};
+
+// Builds an nlohmann tree from the writer's values (the same calls JsonTextWriter takes). Floats
+// are stored as the double of their shortest text, so DumpJson prints that text.
+class JsonTreeWriter {
+public:
+    void Null() { Place(nullptr); }
+    void Bool(bool value) { Place(value); }
+    void Integer(std::int64_t value) { Place(value); }
+    void Unsigned(std::uint64_t value) { Place(value); }
+    void Float(float value) { Place(FloatToShortestDouble(value)); }
+    void Double(double value) { Place(value); }
+    void String(std::string_view text) { Place(std::string(text)); }
+    void BeginObject() { open.push_back(&Place(nlohmann::ordered_json::object())); }
+    void Key(std::string_view name) { key.assign(name); }
+    void PlainKey(std::string_view name) { key.assign(name); }
+    void EndObject() { open.pop_back(); }
+    void BeginArray() { open.push_back(&Place(nlohmann::ordered_json::array())); }
+    void EndArray() { open.pop_back(); }
+    nlohmann::ordered_json Take() { return std::move(root); }
+
+private:
+    nlohmann::ordered_json& Place(nlohmann::ordered_json value);
+
+    nlohmann::ordered_json root;
+    // The open objects and lists, innermost last; each is the last item of the one before.
+    std::vector<nlohmann::ordered_json*> open;
+    std::string key;
 };
 
 struct JsonReadContext {
@@ -115,24 +176,24 @@ inline void ReportInvalidValue(JsonReadContext& context, std::string message) {
 }
 
 template <class T>
-nlohmann::ordered_json WriteValue(const T& value, JsonWriteContext& context);
-template <class T>
 bool ReadValue(const nlohmann::ordered_json& json, T& out, JsonReadContext& context);
 
-inline nlohmann::ordered_json WriteFloat(float value, JsonWriteContext& context) {
+template <class Writer>
+void WriteFloat(float value, Writer& writer, JsonWriteContext& context) {
     if (!std::isfinite(value)) {
-        LogNonFiniteNumber(context.path);
-        return nullptr;
+        LogNonFiniteNumber(context.PathText());
+        writer.Null();
+        return;
     }
-    return FloatToShortestDouble(value);
+    writer.Float(value);
 }
 
-template <class Integer>
-nlohmann::ordered_json WriteInteger(Integer value) {
+template <class Writer, class Integer>
+void WriteInteger(Integer value, Writer& writer) {
     if constexpr (std::is_signed_v<Integer>) {
-        return static_cast<std::int64_t>(value);
+        writer.Integer(static_cast<std::int64_t>(value));
     } else {
-        return static_cast<std::uint64_t>(value);
+        writer.Unsigned(static_cast<std::uint64_t>(value));
     }
 }
 
@@ -248,56 +309,83 @@ T DefaultElement() {
     }
 }
 
-template <class T>
-nlohmann::ordered_json WriteValue(const T& value, JsonWriteContext& context) {
+// True when no field name of the record needs escaping in JSON text (checked when compiling).
+template <FieldRecord T>
+consteval bool HasPlainFieldNames() {
+    return std::apply([](const auto&... infos) { return (IsPlainJsonText(infos.name) && ...); },
+                      kRecordFields<T>);
+}
+
+// The one walk of a value for writing: it goes through the field lists and hands each value to
+// `writer` (a JsonTextWriter for text, a JsonTreeWriter for a tree), logging each non-finite
+// number, which goes as null.
+template <class Writer, class T>
+void WriteValue(const T& value, Writer& writer, JsonWriteContext& context) {
     if constexpr (std::is_same_v<T, bool>) {
-        return value;
+        writer.Bool(value);
     } else if constexpr (NamedEnum<T>) {
         // A value without a name (cast from an out-of-range number) keeps its number.
-        if (const std::string_view name = EnumName(value); !name.empty()) return std::string(name);
-        return WriteInteger(static_cast<std::underlying_type_t<T>>(value));
+        if (const std::string_view name = EnumName(value); !name.empty()) {
+            writer.String(name);
+        } else {
+            WriteInteger(static_cast<std::underlying_type_t<T>>(value), writer);
+        }
     } else if constexpr (std::is_enum_v<T>) {
-        return WriteInteger(static_cast<std::underlying_type_t<T>>(value));
+        WriteInteger(static_cast<std::underlying_type_t<T>>(value), writer);
     } else if constexpr (std::is_integral_v<T>) {
-        return WriteInteger(value);
+        WriteInteger(value, writer);
     } else if constexpr (std::is_same_v<T, float>) {
-        return WriteFloat(value, context);
+        WriteFloat(value, writer, context);
     } else if constexpr (std::is_same_v<T, double>) {
         if (!std::isfinite(value)) {
-            LogNonFiniteNumber(context.path);
-            return nullptr;
+            LogNonFiniteNumber(context.PathText());
+            writer.Null();
+        } else {
+            writer.Double(value);
         }
-        return value;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        return value;
+        writer.String(value);
     } else if constexpr (std::is_same_v<T, glm::vec3>) {
-        nlohmann::ordered_json object = nlohmann::ordered_json::object();
-        const char* const names[] = {"x", "y", "z"};
+        writer.BeginObject();
+        const std::string_view names[] = {"x", "y", "z"};
         for (int axis = 0; axis < 3; ++axis) {
-            JsonPathScope scope(context.path, names[axis]);
-            object[names[axis]] = WriteFloat(value[axis], context);
+            JsonWritePathScope scope(context, names[axis]);
+            writer.PlainKey(names[axis]);
+            WriteFloat(value[axis], writer, context);
         }
-        return object;
+        writer.EndObject();
     } else if constexpr (FieldRecord<T>) {
         static_assert(HasUniqueFieldNames<T>(), "two fields of this record share a name");
-        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        writer.BeginObject();
         ForEachField(value, [&](std::string_view name, const auto& member) {
-            JsonPathScope scope(context.path, name);
-            object[std::string(name)] = WriteValue(member, context);
+            JsonWritePathScope scope(context, name);
+            if constexpr (HasPlainFieldNames<T>()) {
+                writer.PlainKey(name);
+            } else {
+                writer.Key(name);
+            }
+            WriteValue(member, writer, context);
         });
-        return object;
+        writer.EndObject();
     } else if constexpr (IsStdVector<T>::value) {
         using Element = typename T::value_type;
-        nlohmann::ordered_json array = nlohmann::ordered_json::array();
-        array.get_ref<nlohmann::ordered_json::array_t&>().reserve(value.size());
+        writer.BeginArray();
         for (std::size_t i = 0; i < value.size(); ++i) {
-            JsonPathScope scope(context.path, i);
-            array.push_back(WriteValue<Element>(value[i], context));
+            JsonWritePathScope scope(context, i);
+            WriteValue<Writer, Element>(value[i], writer, context);
         }
-        return array;
+        writer.EndArray();
     } else {
         static_assert(kUnsupportedField<T>, "this field type has no JSON form");
     }
+}
+
+// The size of the text last written for a type, pretty or compact, so the next one is reserved
+// in one piece.
+template <class T>
+std::atomic<std::size_t>& JsonTextSizeHint(bool pretty) {
+    static std::atomic<std::size_t> hints[2] = {0, 0};
+    return hints[pretty ? 1 : 0];
 }
 
 template <class T>
@@ -394,7 +482,9 @@ bool ReadValue(const nlohmann::ordered_json& json, T& out, JsonReadContext& cont
 template <class T>
 nlohmann::ordered_json WriteJsonValue(const T& value) {
     detail::JsonWriteContext context;
-    return detail::WriteValue(value, context);
+    detail::JsonTreeWriter writer;
+    detail::WriteValue(value, writer, context);
+    return writer.Take();
 }
 
 /// Writes a record as a JSON object, keys in field order.
@@ -420,10 +510,19 @@ bool ReadFieldsOverwrite(const nlohmann::ordered_json& object, Record& record,
     return ReadJsonValue(object, record, issues, options);
 }
 
-/// The JSON text of a record: pretty (4-space indents) by default, else compact.
-template <FieldRecord Record>
-std::string ToJson(const Record& record, bool pretty = true) {
-    return DumpJson(WriteFields(record), pretty);
+/// The JSON text of a record (or of any supported value): pretty (4-space indents) by default,
+/// else compact. Written straight from the field lists into one string, with no tree between;
+/// the text is the one DumpJson(WriteJsonValue(value)) gives, byte for byte, with the same log
+/// line for each non-finite number.
+template <class T>
+std::string ToJson(const T& value, bool pretty = true) {
+    std::atomic<std::size_t>& hint = detail::JsonTextSizeHint<T>(pretty);
+    const std::size_t expected = hint.load(std::memory_order_relaxed);
+    JsonTextWriter writer(pretty, expected + expected / 8 + 256);
+    detail::JsonWriteContext context;
+    detail::WriteValue(value, writer, context);
+    hint.store(writer.Size(), std::memory_order_relaxed);
+    return writer.Take();
 }
 
 /// Parses the whole text, then overwrites the record from it. Returns false and changes nothing

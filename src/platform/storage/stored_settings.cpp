@@ -6,10 +6,14 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,6 +27,9 @@ constexpr const char* kUpsert =
     "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
     "excluded.value";
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
+constexpr const char* kBegin = "BEGIN IMMEDIATE";
+constexpr const char* kCommit = "COMMIT";
+constexpr const char* kRollback = "ROLLBACK";
 
 // A prepared statement finalised when it goes out of scope.
 class ScopedStatement {
@@ -56,6 +63,19 @@ bool Exec(sqlite3* database, const char* sql) {
     return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// Runs a kept statement that returns no rows and resets it for the next time. On failure
+// `message` (when given) gets SQLite's message, read before the reset can replace it.
+bool Run(sqlite3* database, sqlite3_stmt* statement, std::string* message) {
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    if (!done && message) *message = sqlite3_errmsg(database);
+    sqlite3_reset(statement);
+    return done;
+}
+
+bool Prepare(sqlite3* database, const char* sql, sqlite3_stmt*& statement) {
+    return sqlite3_prepare_v3(database, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) == SQLITE_OK;
+}
+
 bool PathExists(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::exists(std::filesystem::symlink_status(path, error));
@@ -76,12 +96,104 @@ bool IsTransient(int code) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
 }
 
+// The write-ahead log is checkpointed (copied into the database file, both synced to disk) once
+// it holds this many pages, SQLite's own default.
+constexpr int kCheckpointPages = 1000;
+// Past this many the checkpointer thread has not kept up (saves without a pause for long), and
+// a save checkpoints itself, as SQLite's own automatic checkpoint does, so the log stays bounded.
+constexpr int kSaveCheckpointPages = 4 * kCheckpointPages;
+// After a checkpoint that saves overtook, another once they pause this long, so the next save
+// can start the log from its beginning again.
+constexpr std::chrono::milliseconds kCatchUpDelay{50};
+
 std::unique_ptr<StoredSettings>& SharedSlot() {
     static std::unique_ptr<StoredSettings> shared;
     return shared;
 }
 
 }  // namespace
+
+// Checkpoints the write-ahead log on a thread and a connection of its own. A save appends its
+// pages to the log, a fraction of a millisecond; a checkpoint copies them into the database and
+// syncs both files to disk, several milliseconds. Done in a save it would stall the frame of that
+// save now and then; here no save waits for it. Checkpoints come as often as before and sync as
+// before (synchronous=NORMAL): only the thread that waits for the disk changes.
+class StoredSettings::Checkpointer {
+public:
+    /// Opens the second connection and starts the thread; null when either is not possible.
+    static std::unique_ptr<Checkpointer> Start(const std::string& path) {
+        if (!sqlite3_threadsafe()) return nullptr;
+        sqlite3* connection = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK ||
+            !Exec(connection, "PRAGMA synchronous=NORMAL")) {
+            sqlite3_close_v2(connection);
+            return nullptr;
+        }
+        auto checkpointer = std::unique_ptr<Checkpointer>(new Checkpointer(connection));
+        try {
+            checkpointer->thread = std::thread([self = checkpointer.get()] { self->Run(); });
+        } catch (const std::system_error&) {
+            return nullptr;
+        }
+        return checkpointer;
+    }
+
+    ~Checkpointer() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        if (thread.joinable()) thread.join();
+        sqlite3_close_v2(connection);
+    }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    /// Asks for a checkpoint; returns at once.
+    void Request() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            requested = true;
+        }
+        wake.notify_one();
+    }
+
+private:
+    explicit Checkpointer(sqlite3* database) : connection(database) {}
+
+    void Run() {
+        std::unique_lock<std::mutex> lock(mutex);
+        bool behind = false;
+        while (true) {
+            const auto woken = [this] { return requested || stopping; };
+            if (behind) {
+                wake.wait_for(lock, kCatchUpDelay, woken);
+            } else {
+                wake.wait(lock, woken);
+            }
+            if (stopping) return;
+            const bool catchingUp = !requested;
+            requested = false;
+            lock.unlock();
+            // PASSIVE never blocks the saves: it copies what the log holds as it starts.
+            int logPages = 0;
+            int copiedPages = 0;
+            const int code = sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                                       &logPages, &copiedPages);
+            lock.lock();
+            behind = !catchingUp && code == SQLITE_OK && copiedPages < logPages;
+        }
+    }
+
+    sqlite3* connection;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool requested = false;
+    bool stopping = false;
+    std::thread thread;
+};
 
 StoredSettings::StoredSettings(std::string databasePath) : path(std::move(databasePath)) {
     std::string reason;
@@ -102,6 +214,8 @@ StoredSettings::StoredSettings(std::string databasePath) : path(std::move(databa
     if (result != OpenResult::Opened) {
         Debug::LogErrorf("stored settings: cannot open {} ({}); keeping settings in memory only", path,
                          reason);
+    } else {
+        StartCheckpoints();
     }
 }
 
@@ -123,7 +237,15 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view def
 }
 
 void StoredSettings::SetString(std::string_view key, std::string_view value) {
-    pending.insert_or_assign(std::string(key), std::optional<std::string>(std::string(value)));
+    SetString(key, std::string(value));
+}
+
+void StoredSettings::SetString(std::string_view key, std::string&& value) {
+    if (const auto change = pending.find(key); change != pending.end()) {
+        change->second = std::move(value);
+    } else {
+        pending.emplace(std::string(key), std::move(value));
+    }
 }
 
 void StoredSettings::DeleteKey(std::string_view key) {
@@ -169,12 +291,18 @@ StoredSettings::OpenResult StoredSettings::TryOpen(std::string& reason) {
         bool createTable = false;
         opened = CheckSchema(createTable, reason);
         if (opened) {
-            opened = Exec(database, "PRAGMA journal_mode=WAL") &&
-                     Exec(database, "PRAGMA synchronous=NORMAL") &&
-                     (!createTable || Exec(database, kCreateTable)) &&
-                     sqlite3_prepare_v2(database, kUpsert, -1, &upsertStatement, nullptr) == SQLITE_OK &&
-                     sqlite3_prepare_v2(database, kDelete, -1, &deleteStatement, nullptr) == SQLITE_OK;
+            opened =
+                Exec(database, "PRAGMA journal_mode=WAL") && Exec(database, "PRAGMA synchronous=NORMAL") &&
+                (!createTable || Exec(database, kCreateTable)) &&
+                Prepare(database, kUpsert, upsertStatement) && Prepare(database, kDelete, deleteStatement) &&
+                Prepare(database, kBegin, beginStatement) && Prepare(database, kCommit, commitStatement) &&
+                Prepare(database, kRollback, rollbackStatement);
             if (!opened) reason = sqlite3_errmsg(database);
+            // A replaced value frees the pages of the old one; zeroing them on disk as well (the
+            // secure-delete default of some builds, Debian's among them) doubles what each save
+            // writes. FAST zeroes only what costs no extra writes. Not needed to open: ignored
+            // where unknown.
+            if (opened) Exec(database, "PRAGMA secure_delete=FAST");
         }
         opened = opened && LoadAll(reason);
         if (!opened) code = sqlite3_extended_errcode(database);
@@ -188,6 +316,25 @@ StoredSettings::OpenResult StoredSettings::TryOpen(std::string& reason) {
     Close();
     committed.clear();
     return existed && !IsTransient(code) ? OpenResult::Broken : OpenResult::Unavailable;
+}
+
+void StoredSettings::StartCheckpoints() {
+    checkpointer = Checkpointer::Start(path);
+    // The hook replaces SQLite's automatic checkpoint, which a save would otherwise run itself.
+    sqlite3_wal_hook(
+        database,
+        [](void* self, sqlite3*, const char*, int pages) {
+            static_cast<StoredSettings*>(self)->AfterCommit(pages);
+            return SQLITE_OK;
+        },
+        this);
+}
+
+void StoredSettings::AfterCommit(int logPages) {
+    if (logPages >= kCheckpointPages && checkpointer) checkpointer->Request();
+    // Without the thread, or when it falls far behind, the save checkpoints as SQLite would.
+    if (logPages >= (checkpointer ? kSaveCheckpointPages : kCheckpointPages))
+        sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 bool StoredSettings::CheckSchema(bool& createTable, std::string& reason) {
@@ -263,25 +410,23 @@ bool StoredSettings::MoveAside(std::string& movedTo, std::string& reason) const 
 
 bool StoredSettings::WritePending() {
     if (pending.empty()) return true;
-    bool ok = Exec(database, "BEGIN IMMEDIATE");
+    // Every statement is prepared once, at open: a save only binds and steps.
+    std::string message;
+    bool ok = Run(database, beginStatement, &message);
     for (auto change = pending.begin(); ok && change != pending.end(); ++change) {
         const auto& [key, value] = *change;
         sqlite3_stmt* statement = value ? upsertStatement : deleteStatement;
-        ok = BindText(statement, 1, key) && (!value || BindText(statement, 2, *value)) &&
-             sqlite3_step(statement) == SQLITE_DONE;
-        // The message must be read before reset, which may replace it.
-        std::string message = ok ? std::string() : sqlite3_errmsg(database);
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-        if (!ok) {
-            if (!sqlite3_get_autocommit(database)) Exec(database, "ROLLBACK");
-            Debug::LogErrorf("stored settings: cannot save to {}: {}", path, message);
-            return false;
+        ok = BindText(statement, 1, key) && (!value || BindText(statement, 2, *value));
+        if (ok) {
+            ok = Run(database, statement, &message);
+        } else {
+            message = sqlite3_errmsg(database);
         }
+        sqlite3_clear_bindings(statement);
     }
-    if (!ok || !Exec(database, "COMMIT")) {
-        const std::string message = sqlite3_errmsg(database);
-        if (!sqlite3_get_autocommit(database)) Exec(database, "ROLLBACK");
+    if (ok) ok = Run(database, commitStatement, &message);
+    if (!ok) {
+        if (!sqlite3_get_autocommit(database)) Run(database, rollbackStatement, nullptr);
         Debug::LogErrorf("stored settings: cannot save to {}: {}", path, message);
         return false;
     }
@@ -289,10 +434,13 @@ bool StoredSettings::WritePending() {
 }
 
 void StoredSettings::Close() {
-    sqlite3_finalize(upsertStatement);
-    sqlite3_finalize(deleteStatement);
-    upsertStatement = nullptr;
-    deleteStatement = nullptr;
+    // The thread's connection goes first, so this one is the last and folds the log in on closing.
+    checkpointer.reset();
+    for (sqlite3_stmt** statement :
+         {&upsertStatement, &deleteStatement, &beginStatement, &commitStatement, &rollbackStatement}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
     if (database) sqlite3_close_v2(database);
     database = nullptr;
 }

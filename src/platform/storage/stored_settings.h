@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,9 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-/// Strings by key, kept in an SQLite database (WAL mode, synchronous=NORMAL). Changes are pending
+/// Strings by key, kept in an SQLite database (WAL mode, synchronous=NORMAL, secure_delete=FAST;
+/// every statement prepared once, at open; the write-ahead log checkpointed by a thread of the
+/// store's own, so no save waits for the disk to sync). Changes are pending
 /// in memory, visible to reads at once, until Save writes them all in one transaction; unsaved
 /// changes are lost when the store closes, as nothing is saved implicitly. A database that cannot
 /// be opened, is not a database or has the wrong schema is moved aside under a dated name
@@ -36,6 +39,9 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
     /// Sets the key's value (pending until Save).
     void SetString(std::string_view key, std::string_view value);
+    /// The same, taking over the string (a long text such as the save is not copied).
+    void SetString(std::string_view key, std::string&& value);
+    void SetString(std::string_view key, const char* value) { SetString(key, std::string_view(value)); }
     /// Removes the key (pending until Save).
     void DeleteKey(std::string_view key);
     /// Writes every pending change in one transaction. Returns true when they are on disk; on a
@@ -59,7 +65,11 @@ public:
 private:
     enum class OpenResult { Opened, Broken, Unavailable };
 
+    class Checkpointer;
+
     OpenResult TryOpen(std::string& reason);
+    void StartCheckpoints();
+    void AfterCommit(int logPages);
     bool CheckSchema(bool& createTable, std::string& reason);
     bool LoadAll(std::string& reason);
     bool MoveAside(std::string& movedTo, std::string& reason) const;
@@ -68,8 +78,14 @@ private:
 
     std::string path;
     sqlite3* database = nullptr;
+    // Checkpoints the write-ahead log off the saving thread; null in memory-only mode.
+    std::unique_ptr<Checkpointer> checkpointer;
+    // Prepared at open and kept: a save binds and steps them, it never parses SQL.
     sqlite3_stmt* upsertStatement = nullptr;
     sqlite3_stmt* deleteStatement = nullptr;
+    sqlite3_stmt* beginStatement = nullptr;
+    sqlite3_stmt* commitStatement = nullptr;
+    sqlite3_stmt* rollbackStatement = nullptr;
     // Values as last saved (or loaded), and changes since: a value to set, or none to delete.
     std::map<std::string, std::string, std::less<>> committed;
     std::map<std::string, std::optional<std::string>, std::less<>> pending;

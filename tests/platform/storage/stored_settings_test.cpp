@@ -6,11 +6,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -278,6 +280,80 @@ TEST_F(StoredSettingsTest, UnusableFolderKeepsSettingsInMemory) {
     EXPECT_FALSE(settings.HasKey("Volume"));
     EXPECT_EQ(logLines.size(), 1u);
     EXPECT_EQ(ReadBytes(folder / "not-a-folder"), "x");
+}
+
+TEST_F(StoredSettingsTest, ATakenStringIsStoredAsGiven) {
+    engine::StoredSettings settings(DatabaseFile().string());
+    std::string text(50000, 'x');
+    text += "end";
+    std::string moved = text;
+    settings.SetString("Save", std::move(moved));
+    settings.SetString("Save", std::string("first pending value, replaced"));
+    settings.SetString("Save", std::string(text));
+    EXPECT_EQ(settings.GetString("Save"), text);
+    ASSERT_TRUE(settings.Save());
+    EXPECT_EQ(QueryOne(DatabaseFile(), "SELECT value FROM settings WHERE key = 'Save'"), text);
+}
+
+TEST_F(StoredSettingsTest, ManySavesOfALongValueAreCheckpointedAndAllReachTheDatabase) {
+    std::string last;
+    {
+        engine::StoredSettings settings(DatabaseFile().string());
+        // About 13 pages of the write-ahead log each: several checkpoints' worth, with pauses
+        // now and then as in play, and the length changing so the value is rewritten in full.
+        for (int i = 0; i < 300; ++i) {
+            last = std::string(40000 + i % 7, static_cast<char>('a' + i % 26)) + std::to_string(i);
+            settings.SetString("Save", std::string(last));
+            settings.SetString("Count", std::to_string(i));
+            ASSERT_TRUE(settings.Save()) << i;
+            if (i % 50 == 49) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        // The checkpoints copy the log into the database file itself, which thereby grows past
+        // the size of the value, while the store is still open and saves nothing: the saves
+        // (under 4000 pages of log in all) never checkpoint themselves, the store's thread does.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (fs::file_size(DatabaseFile()) < 40000 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_GE(fs::file_size(DatabaseFile()), 40000u);
+        // The log stays within a few thousand pages (of 4 KiB and a 24-byte header each).
+        EXPECT_LT(fs::file_size(fs::path(DatabaseFile().string() + "-wal")), 4100u * 4120u);
+        EXPECT_EQ(settings.GetString("Save"), last);
+    }
+    EXPECT_EQ(QueryOne(DatabaseFile(), "SELECT value FROM settings WHERE key = 'Save'"), last);
+    EXPECT_EQ(QueryOne(DatabaseFile(), "SELECT value FROM settings WHERE key = 'Count'"), "299");
+    engine::StoredSettings reopened(DatabaseFile().string());
+    EXPECT_EQ(reopened.GetString("Save"), last);
+    EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(StoredSettingsTest, ASaveThatCannotWriteKeepsItsChangesForTheNextSave) {
+    engine::StoredSettings settings(DatabaseFile().string());
+    settings.SetString("Volume", "3");
+    ASSERT_TRUE(settings.Save());
+
+    // Another connection holds the write lock for longer than the store waits (2 s).
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(DatabaseFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    settings.SetString("Volume", "7");
+    settings.DeleteKey("Missing");
+    EXPECT_FALSE(settings.Save());
+    EXPECT_TRUE(settings.HasUnsavedChanges());
+    EXPECT_EQ(settings.GetString("Volume"), "7");
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("stored settings: cannot save to"), std::string::npos) << logLines[0];
+    EXPECT_NE(logLines[0].find("locked"), std::string::npos) << logLines[0];
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    // The kept statements work again once the lock is gone.
+    EXPECT_TRUE(settings.Save());
+    EXPECT_FALSE(settings.HasUnsavedChanges());
+    EXPECT_EQ(QueryOne(DatabaseFile(), "SELECT value FROM settings WHERE key = 'Volume'"), "7");
+    settings.SetString("Volume", "8");
+    EXPECT_TRUE(settings.Save());
+    EXPECT_EQ(QueryOne(DatabaseFile(), "SELECT value FROM settings WHERE key = 'Volume'"), "8");
+    EXPECT_EQ(logLines.size(), 1u);
 }
 
 }  // namespace
