@@ -37,7 +37,8 @@ public:
     static constexpr float kMaxClimb = 0.2f;
     /// How near (horizontally) a path's end must come to its target to be complete.
     static constexpr float kArrivalDistance = 0.3f;
-    /// How far (horizontally) the start may lie from the mesh and still be taken as on it.
+    /// How far (horizontally) a start or target may lie from the mesh and still count as on it;
+    /// a start farther off gives no path.
     static constexpr float kStartSearchDistance = 0.5f;
 
     /// The corner path from `from` to `to` into `path` (its storage reused); returns whether it
