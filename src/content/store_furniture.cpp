@@ -9,6 +9,7 @@
 #include "localization/text_format.h"
 #include "platform/animation/animator.h"
 #include "platform/core/engine.h"
+#include "platform/navigation/nav_mesh_obstacle.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/outline.h"
@@ -208,6 +209,7 @@ GameObject* BuildFurniture(const QV_ItemData& data) {
     auto* body = root->AddComponent<BoxCollider>();
     body->size = {spec.size.x, spec.size.y + 0.02f, spec.size.z};
     body->center = {0, spec.size.y / 2 - 0.01f, 0};
+    root->AddComponent<NavMeshObstacle>();
     auto* outline = root->AddComponent<Outline>();
     outline->SetEnabled(false);
     auto* target = root->AddComponent<QV_RaycastItem>();

@@ -6,6 +6,8 @@
 #include "content/store_scene_parts.h"
 #include "platform/animation/animator.h"
 #include "platform/core/engine.h"
+#include "platform/navigation/nav_mesh_obstacle.h"
+#include "platform/navigation/nav_mesh_surface.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/outline.h"
@@ -58,16 +60,24 @@ void BuildRoom(Transform* root) {
     constexpr float kWallHeight = 3.5f, kWall = 0.2f;
     GameObject* floor = MakeBlock("Floor", root, 0, -0.05f, 9, 14, 0.1f, 18, 0.82f, 0.8f, 0.74f);
     floor->SetTag(std::string(Tags::StoreArea));
-    MakeBlock("Pavement", root, 0, -0.06f, -3, 32, 0.1f, 6, 0.55f, 0.55f, 0.57f);
-    MakeBlock("WallLeft", root, -7.1f, kWallHeight / 2, 9, kWall, kWallHeight, 18.4f, 0.93f, 0.9f, 0.84f);
-    MakeBlock("WallRight", root, 7.1f, kWallHeight / 2, 9, kWall, kWallHeight, 18.4f, 0.93f, 0.9f, 0.84f);
-    MakeBlock("WallBack", root, 0, kWallHeight / 2, 18.1f, 14.4f, kWallHeight, kWall, 0.93f, 0.9f, 0.84f);
+    floor->AddComponent<engine::NavMeshSurface>();
+    MakeBlock("Pavement", root, 0, -0.06f, -3, 32, 0.1f, 6, 0.55f, 0.55f, 0.57f)
+        ->AddComponent<engine::NavMeshSurface>();
+    MakeBlock("WallLeft", root, -7.1f, kWallHeight / 2, 9, kWall, kWallHeight, 18.4f, 0.93f, 0.9f, 0.84f)
+        ->AddComponent<engine::NavMeshObstacle>();
+    MakeBlock("WallRight", root, 7.1f, kWallHeight / 2, 9, kWall, kWallHeight, 18.4f, 0.93f, 0.9f, 0.84f)
+        ->AddComponent<engine::NavMeshObstacle>();
+    MakeBlock("WallBack", root, 0, kWallHeight / 2, 18.1f, 14.4f, kWallHeight, kWall, 0.93f, 0.9f, 0.84f)
+        ->AddComponent<engine::NavMeshObstacle>();
     // The front wall leaves the entrance (x from -2 to 2) open.
     MakeBlock("WallFrontLeft", root, -4.6f, kWallHeight / 2, -0.1f, 5.2f, kWallHeight, kWall, 0.6f, 0.78f,
-              0.88f);
+              0.88f)
+        ->AddComponent<engine::NavMeshObstacle>();
     MakeBlock("WallFrontRight", root, 4.6f, kWallHeight / 2, -0.1f, 5.2f, kWallHeight, kWall, 0.6f, 0.78f,
-              0.88f);
-    MakeBlock("WallFrontTop", root, 0, 3.0f, -0.1f, 4, 1.0f, kWall, 0.6f, 0.78f, 0.88f);
+              0.88f)
+        ->AddComponent<engine::NavMeshObstacle>();
+    MakeBlock("WallFrontTop", root, 0, 3.0f, -0.1f, 4, 1.0f, kWall, 0.6f, 0.78f, 0.88f)
+        ->AddComponent<engine::NavMeshObstacle>();
 }
 
 void BuildCounter(QV_Gameplay& gameplay, Transform* root) {
@@ -75,6 +85,7 @@ void BuildCounter(QV_Gameplay& gameplay, Transform* root) {
     // queue stands on its west side.
     QV_RaycastItem* counterTarget = MakeTarget("CashCounter", root, DetectedItem::CashCounter,
                                                {4.2f, 0.5f, 3.0f}, {1.0f, 1.0f, 2.6f}, {0.45f, 0.3f, 0.2f});
+    counterTarget->GetGameObject().AddComponent<engine::NavMeshObstacle>();
     auto* counter = counterTarget->GetGameObject().AddComponent<QV_CashCounter>();
     counter->checkoutPoint = Point("CheckoutPoint", root, {5.3f, 0, 3.0f}, -90);
     counter->freePoint = Point("FreePoint", root, {5.3f, 0, 5.2f}, 0);
@@ -106,11 +117,13 @@ void BuildCounter(QV_Gameplay& gameplay, Transform* root) {
 }
 
 void BuildServiceCorner(QV_Gameplay& gameplay, Transform* root) {
-    MakeBlock("ComputerDesk", root, -5.0f, 0.45f, 2.2f, 1.4f, 0.9f, 0.7f, 0.5f, 0.36f, 0.24f);
+    MakeBlock("ComputerDesk", root, -5.0f, 0.45f, 2.2f, 1.4f, 0.9f, 0.7f, 0.5f, 0.36f, 0.24f)
+        ->AddComponent<engine::NavMeshObstacle>();
     MakeTarget("Computer", root, DetectedItem::Laptop, {-5.0f, 1.1f, 2.2f}, {0.6f, 0.4f, 0.3f},
                {0.15f, 0.15f, 0.18f});
     QV_RaycastItem* bin = MakeTarget("Bin", root, DetectedItem::Trash, {-2.9f, 0.4f, 1.0f},
                                      {0.6f, 0.8f, 0.6f}, {0.2f, 0.45f, 0.25f});
+    bin->GetGameObject().AddComponent<engine::NavMeshObstacle>();
     // The bin's lid flips up and back as a carton drops in.
     GameObject* hinge = GameObject::Create("BinLid", root);
     hinge->GetTransform().SetLocalPosition({-2.9f, 0.81f, 0.7f});
@@ -161,6 +174,7 @@ void BuildSections(QV_Gameplay& gameplay, Transform* root) {
         zone->SetTag(std::string(Tags::StoreArea));
         GameObject* blocker = MakeBlock("SectionBlocker_" + std::to_string(i), root, x, 1.0f, 15.9f,
                                         width - 0.1f, 2.0f, 4.2f, 0.35f, 0.35f, 0.4f);
+        blocker->AddComponent<engine::NavMeshObstacle>();
         gameplay.sectionsList.push_back(blocker);
     }
 }

@@ -1,22 +1,16 @@
 #include "platform/navigation/navigation_rebuild.h"
 
 #include "platform/core/context.h"
+#include "platform/navigation/nav_mesh_world.h"
 
 namespace engine {
-namespace {
-
-struct RebuildRequests {
-    int count = 0;
-};
-
-}  // namespace
 
 void NavigationRebuild::FurnitureMoved() {
-    ++Ctx().Module<RebuildRequests>().count;
+    Ctx().Module<detail::NavMeshWorld>().RequestRebuild();
 }
 
 int NavigationRebuild::RequestCount() {
-    return Ctx().Module<RebuildRequests>().count;
+    return Ctx().Module<detail::NavMeshWorld>().RequestCount();
 }
 
 }  // namespace engine

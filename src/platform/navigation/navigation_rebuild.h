@@ -1,6 +1,7 @@
 #pragma once
 // The request to rebuild the store's navigation mesh after furniture was placed or the room
-// was rebuilt. Until a navigation mesh exists the requests are only counted.
+// was rebuilt: the mesh is rebuilt at the end of the frame (NavMesh), once however many
+// requests and changes the frame had.
 
 namespace engine {
 
