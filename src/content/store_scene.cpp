@@ -10,7 +10,9 @@
 #include "platform/render/light.h"
 #include "platform/ui/button.h"
 #include "state/catalogue.h"
+#include "store/aim/raycast_item.h"
 #include "store/controller/gameplay.h"
+#include "store/objectives/game_objectives.h"
 
 namespace content {
 
@@ -33,6 +35,10 @@ void BuildStoreScene() {
     gameplay->itemsList = catalogue.Products();
     gameplay->containersList = catalogue.Furniture();
     gameplay->shelvesBox = "Box_Furniture";
+    errors.clear();
+    if (const ObjectiveChain* chain = ObjectiveChain::Load(errors))
+        gameplay->objectivesList = chain->objectives;
+    for (const std::string& line : errors) Debug::LogError(line);
 
     SetUpStoreLayers(*gameplay);
     BuildStoreLayout(*gameplay);
@@ -59,6 +65,16 @@ void WireActionButtons(QV_Gameplay& gameplay) {
     // A quarter turn back is three quarter turns on: the snap would round -90 up to 0.
     wire(ui.rotLeftBtn, [](QV_Gameplay& g) { g.RotateFurniture(3); });
     wire(ui.rotRightBtn, [](QV_Gameplay& g) { g.RotateFurniture(1); });
+    for (const engine::Ref<engine::GameObject>& panel : gameplay.instructionList)
+        if (engine::GameObject* p = panel.Get())
+            if (auto* ok = p->GetComponentInChildren<engine::Button>(true))
+                wire(ok, [](QV_Gameplay& g) { g.TutorialDone(); });
+    // Nothing else completes the objective to place an order: tapping the computer does.
+    if (engine::GameObject* computer = engine::GameObject::Find("Computer"))
+        if (auto* target = computer->GetComponent<QV_RaycastItem>())
+            target->onClick.AddCall(target, [controller] {
+                if (QV_Gameplay* g = controller.Get()) g->ObjectiveStatus();
+            });
 }
 
 void SetUpStoreLayers(QV_Gameplay& gameplay) {

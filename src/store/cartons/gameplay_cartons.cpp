@@ -47,6 +47,7 @@ void QV_Gameplay::PickItem() {
         hud::ShowButton(uiElements.closeBtn, box->IsOpen());
     }
     EnableCollider(playerCollider, true);
+    ReportObjective({ObjectiveType::PickBox, ObjectiveType::PickItemBox});
     onTagLayer.Invoke("Ignore Raycast");
     if (QV_ItemBoxSlot* slot = itemBoxSlot.Get()) slot->GetGameObject().SetActive(false);
     hud::ShowButton(uiElements.throwBtn, true);
@@ -132,6 +133,7 @@ void QV_Gameplay::ThrowItem() {
 }
 
 void QV_Gameplay::BinCarton(QV_DeliveryBox& box, QV_RaycastItem& bin) {
+    ReportObjective({ObjectiveType::TrashBox});
     bin.CustomEvent();
     box.BeginRemoval();
     engine::Transform& carton = box.GetTransform();

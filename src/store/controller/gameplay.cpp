@@ -51,6 +51,9 @@ void QV_Gameplay::Start() {
     InitializeValues();
     // Nothing else refreshes the top bar at start: it would show the authored "$ 0.00".
     UpdateCurrency();
+    ManageTutorials();
+    SetStoreProgress();
+    UpdateStoreProgress();
     // The spawn interval is drawn once per scene; the spawning itself comes with the customers.
     spawnInterval = engine::Random::Range(5, 12);
     if (engine::Transform* point = furniturePoint.Get())
@@ -58,7 +61,8 @@ void QV_Gameplay::Start() {
 }
 
 void QV_Gameplay::ReplayObjectives() {
-    const int tutorialCount = SaveData::Instance().gameValues.tutorialCount;
+    // Wide enough that the smallest saved counter minus two is still a number.
+    const long long tutorialCount = SaveData::Instance().gameValues.tutorialCount;
     // The completion events of the objectives already passed run again at each start, as many
     // as the tutorial counter says, never more than there are panels or objectives.
     for (int i = 0; i < static_cast<int>(instructionList.size()); ++i) {

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -218,6 +219,26 @@ public:
     /// Snaps an angle to a quarter turn.
     static int ExactAngle(float angle);
 
+    // [SECTION] Tutorial, objectives and store level (store/objectives/gameplay_objectives.cpp)
+    /// Shows the current tutorial panel, or the current objective once the tutorial is done.
+    void ManageTutorials();
+    /// A tutorial panel's button: the next step shows half a second later.
+    void TutorialDone();
+    /// What completes the current objective; None when the chain is done.
+    ObjectiveType CurrentObjective() const;
+    /// One completion step of the current objective.
+    void ObjectiveDone();
+    /// Drops the aim, then completes the current objective when it is an order's.
+    void ObjectiveStatus();
+    /// Shows the current objective on the objective bar.
+    void ManageObjectives();
+    /// The level bar's range and the level label for the current level.
+    void SetStoreProgress();
+    /// Puts the experience on the level bar and raises the level (one at most) when it is full.
+    void UpdateStoreProgress();
+    /// Hides the blocker of a bought floor section.
+    void UnlockSection(int _Index);
+
     // [SECTION] World records (store/world/gameplay_world.cpp)
     /// Rebuilds prices, furniture with their stock and cartons from the save record.
     void InitializeValues();
@@ -265,6 +286,12 @@ private:
     void BeginFlight(const engine::Transform& target, engine::Routine routine);
     void EndFlight(engine::ObjectId target);
     void ApplySavedPrices();
+    const GameObjectives* CurrentEntry() const;
+    /// The objective's text in the current language, with its counter.
+    std::string ObjectiveText(const GameObjectives& objective, int done) const;
+    void ShowObjectiveTexts();
+    /// Completes the current objective when it is of one of these kinds.
+    void ReportObjective(std::initializer_list<ObjectiveType> completedBy);
     void SpawnSavedFurniture();
 
     engine::Subscription languageSubscription_;

@@ -21,21 +21,32 @@ void QV_Gameplay::PlaySFX(const std::shared_ptr<const engine::AudioClip>& clip, 
     source->PlayOneShot(clip);
 }
 
-void QV_Gameplay::ClickSFX() { PlaySFX(gameplaySounds.clickSfx, 1, 1.1f); }
-void QV_Gameplay::AddCutSFX() { PlaySFX(gameplaySounds.numSfx, 0.2f, 1.8f); }
-void QV_Gameplay::AppearSFX() { PlaySFX(gameplaySounds.appearSfx, 0.5f, 1.3f); }
-void QV_Gameplay::ErrorSFX() { PlaySFX(gameplaySounds.errorSfx, 1, 1); }
+void QV_Gameplay::ClickSFX() {
+    PlaySFX(gameplaySounds.clickSfx, 1, 1.1f);
+}
+void QV_Gameplay::AddCutSFX() {
+    PlaySFX(gameplaySounds.numSfx, 0.2f, 1.8f);
+}
+void QV_Gameplay::AppearSFX() {
+    PlaySFX(gameplaySounds.appearSfx, 0.5f, 1.3f);
+}
+void QV_Gameplay::ErrorSFX() {
+    PlaySFX(gameplaySounds.errorSfx, 1, 1);
+}
 
 void QV_Gameplay::PurchaseSFX() {
     const engine::AudioSource* purchase = gameplaySounds.purchaseSfx.Get();
     PlaySFX(purchase ? purchase->Clip() : nullptr, 0.5f, 1);
 }
 
-std::string QV_Gameplay::GetTranslation(std::string_view _Key) const { return TranslatedOrEmpty(_Key); }
+std::string QV_Gameplay::GetTranslation(std::string_view _Key) const {
+    return TranslatedOrEmpty(_Key);
+}
 
 void QV_Gameplay::UpdateCurrency() {
     const SaveData& save = SaveData::Instance();
-    if (engine::Text* text = uiElements.gameCurrency.Get()) text->text = TextFormat::Of("$ {0:0.00}", save.GameCurrency);
+    if (engine::Text* text = uiElements.gameCurrency.Get())
+        text->text = TextFormat::Of("$ {0:0.00}", save.GameCurrency);
     if (engine::Text* text = uiElements.gameEnergy.Get()) text->text = TextFormat::Of("{0}", save.GameEnergy);
 }
 
@@ -89,14 +100,5 @@ void QV_Gameplay::OnLanguageChange() {
         text->text = TextFormat::Of(GetTranslation("Key_Store_Level_L") + " {0:00}", save.StoreLevel);
 
     // The current objective's texts; nothing once the chain is done.
-    const int index = save.gameValues.objectiveIndex;
-    if (index < 0 || index >= static_cast<int>(objectivesList.size())) return;
-    const GameObjectives& objective = objectivesList[static_cast<std::size_t>(index)];
-    std::string info = objective.selectedKey.empty() ? std::string() : GetTranslation(objective.selectedKey);
-    if (info.empty()) info = objective._Instrution;
-    if (objective.totalObjectives > 0)
-        info = TextFormat::Of(info + " {0:D1}/{1:D1}", save.gameValues.objectivesCount, objective.totalObjectives);
-    if (engine::Text* text = uiElements.objectiveInfo.Get()) text->text = info;
-    if (engine::Text* text = uiElements.objectiveHeading.Get())
-        text->text = GetTranslation(objective._Heading == ObjectiveHeading::Objective ? "Key_Objective" : "Key_Tutorial");
+    ShowObjectiveTexts();
 }

@@ -51,6 +51,7 @@ void QV_Gameplay::PlaceItem() {
         if (box->ItemList().empty()) {
             if (engine::GameObject* bar = uiElements.instructionBar.Get()) bar->SetActive(false);
             hud::ShowButton(uiElements.placeBtn, false);
+            ReportObjective({ObjectiveType::PlaceItems});
             return;
         }
         if (block->ItemID() != 0 && block->ItemID() != box->itemID) {
@@ -81,7 +82,10 @@ void QV_Gameplay::PlaceItem() {
         box->ItemList().pop_back();
         box->SetItemCount(static_cast<int>(box->ItemList().size()));
         SaveDeliveryBoxData(*box, false);
-        if (box->ItemList().empty()) NotDetected();
+        if (box->ItemList().empty()) {
+            NotDetected();
+            ReportObjective({ObjectiveType::PlaceItems});
+        }
         MyUtility::Invoke(
             this, [this] { PlaySFX(gameplaySounds.itemSfx, 1, 1); }, kItemSoundDelay);
         return;
