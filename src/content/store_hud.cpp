@@ -3,6 +3,7 @@
 // the price and payment panels, the tutorial panels, the settings panel, the ad notice and
 // the on-screen stick and look pad. Panels start hidden; the store's parts show them.
 
+#include "content/hud_widgets.h"
 #include "content/store_scene_parts.h"
 #include "localization/language_text.h"
 #include "platform/core/engine.h"
@@ -18,71 +19,6 @@ namespace content {
 namespace {
 
 using namespace engine;
-
-RectTransform* Rect(const std::string& name, RectTransform& parent, glm::vec2 anchor, glm::vec2 position,
-                    glm::vec2 size) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-Image* Panel(RectTransform& rect, glm::vec4 colour, bool catchesPointers = true) {
-    auto* image = rect.GetGameObject().AddComponent<Image>();
-    image->color = colour;
-    image->raycastTarget = catchesPointers;
-    return image;
-}
-
-Text* Label(const std::string& name, RectTransform& parent, glm::vec2 anchor, glm::vec2 position,
-            glm::vec2 size, int fontSize, std::string text = {},
-            TextAnchor alignment = TextAnchor::MiddleCenter) {
-    RectTransform* rect = Rect(name, parent, anchor, position, size);
-    auto* label = rect->GetGameObject().AddComponent<Text>();
-    label->text = std::move(text);
-    label->fontSize = fontSize;
-    label->alignment = alignment;
-    label->raycastTarget = false;
-    return label;
-}
-
-void Translate(Text& text, const char* key) {
-    text.GetGameObject().AddComponent<LanguageText>()->selectedKey = key;
-}
-
-Button* MakeButton(const std::string& name, RectTransform& parent, glm::vec2 anchor, glm::vec2 position,
-                   glm::vec2 size, const char* key, glm::vec4 colour = {0.15f, 0.45f, 0.85f, 0.95f}) {
-    RectTransform* rect = Rect(name, parent, anchor, position, size);
-    Panel(*rect, colour);
-    auto* button = rect->GetGameObject().AddComponent<Button>();
-    Text* label = Label("Label", *rect, {0.5f, 0.5f}, {0, 0}, size, 34, key ? "" : name);
-    label->color = {1, 1, 1, 1};
-    if (key) Translate(*label, key);
-    return button;
-}
-
-GameObject* HiddenPanel(const std::string& name, RectTransform& parent, glm::vec2 anchor, glm::vec2 position,
-                        glm::vec2 size, glm::vec4 colour = {0, 0, 0, 0.7f}) {
-    RectTransform* rect = Rect(name, parent, anchor, position, size);
-    Panel(*rect, colour);
-    rect->GetGameObject().SetActive(false);
-    return &rect->GetGameObject();
-}
-
-Slider* MakeSlider(const std::string& name, RectTransform& parent, glm::vec2 anchor, glm::vec2 position,
-                   glm::vec2 size, bool interactable) {
-    RectTransform* rect = Rect(name, parent, anchor, position, size);
-    Panel(*rect, {0.1f, 0.1f, 0.12f, 0.8f}, interactable);
-    RectTransform* fill = RectTransform::Create("Fill", *rect);
-    fill->SetAnchors({0, 0}, {1, 1});
-    fill->SetSizeDelta({0, 0});
-    Panel(*fill, {0.3f, 0.8f, 0.4f, 1}, false);
-    auto* slider = rect->GetGameObject().AddComponent<Slider>();
-    slider->SetFillRect(fill);
-    slider->SetInteractable(interactable);
-    return slider;
-}
 
 void BuildTopBar(GameplayUI& ui, RectTransform& root) {
     RectTransform* bar = Rect("TopBar", root, {0.5f, 1}, {0, -60}, {1900, 100});

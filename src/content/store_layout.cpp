@@ -116,6 +116,37 @@ void BuildCounter(QV_Gameplay& gameplay, Transform* root) {
     gameplay.cashierList.push_back(cashier);
 }
 
+// The open-or-closed sign by the entrance: a board red on one face and green on the other that
+// half-turns to show the store's state; hidden until the store may open.
+void BuildStoreSign(QV_Gameplay& gameplay, Transform* root) {
+    GameObject* sign = GameObject::Create("StoreSign", root);
+    sign->SetLayer(kRaycastLayer);
+    sign->GetTransform().SetLocalPosition({2.9f, 1.7f, 0.08f});
+    GameObject* faces = GameObject::Create("Faces", &sign->GetTransform());
+    MakePart("Closed", faces->GetTransform(), engine::PrimitiveMesh::Cube, {0, 0, 0.012f},
+             {0.9f, 0.5f, 0.02f}, {0.85f, 0.12f, 0.1f, 1});
+    MakePart("Open", faces->GetTransform(), engine::PrimitiveMesh::Cube, {0, 0, -0.012f}, {0.9f, 0.5f, 0.02f},
+             {0.15f, 0.75f, 0.25f, 1});
+    auto* collider = sign->AddComponent<engine::BoxCollider>();
+    collider->size = {0.9f, 0.5f, 0.05f};
+    auto* outline = sign->AddComponent<engine::Outline>();
+    outline->SetEnabled(false);
+    auto* target = sign->AddComponent<QV_RaycastItem>();
+    target->itemType = DetectedItem::StoreBadge;
+    target->itemOutline = outline;
+    auto* animator = sign->AddComponent<engine::Animator>();
+    animator->AddState(engine::AnimationClip::Turn("TurnToGreen", "Faces", {0, 0, 0}, {0, 180, 0}, 0.5f));
+    animator->AddState(engine::AnimationClip::Turn("TurnToRed", "Faces", {0, 180, 0}, {0, 360, 0}, 0.5f));
+    auto* badge = sign->AddComponent<QV_StoreBadge>();
+    badge->myAnimator = animator;
+    const engine::Ref<QV_StoreBadge> badgeRef(badge);
+    target->onClick.AddCall(engine::Ref<engine::Object>(badge), [badgeRef] {
+        if (QV_StoreBadge* b = badgeRef.Get()) b->TurnBadge();
+    });
+    gameplay.storeBadge = badge;
+    sign->SetActive(false);
+}
+
 void BuildServiceCorner(QV_Gameplay& gameplay, Transform* root) {
     MakeBlock("ComputerDesk", root, -5.0f, 0.45f, 2.2f, 1.4f, 0.9f, 0.7f, 0.5f, 0.36f, 0.24f)
         ->AddComponent<engine::NavMeshObstacle>();
@@ -144,9 +175,7 @@ void BuildServiceCorner(QV_Gameplay& gameplay, Transform* root) {
         if (engine::Animator* a = lidRef.Get()) a->Play("Flip");
     });
 
-    QV_RaycastItem* sign = MakeTarget("StoreSign", root, DetectedItem::StoreBadge, {2.9f, 1.7f, 0.06f},
-                                      {0.9f, 0.5f, 0.05f}, {0.8f, 0.1f, 0.1f});
-    gameplay.storeBadge = sign->GetGameObject().AddComponent<QV_StoreBadge>();
+    BuildStoreSign(gameplay, root);
     MakeTarget("StoreHeader", root, DetectedItem::StoreHeader, {0, 2.9f, 0.06f}, {3.6f, 0.5f, 0.06f},
                {0.95f, 0.6f, 0.15f});
 }

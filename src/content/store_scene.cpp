@@ -9,9 +9,12 @@
 #include "platform/math/euler.h"
 #include "platform/render/light.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "state/catalogue.h"
 #include "store/aim/raycast_item.h"
 #include "store/controller/gameplay.h"
+#include "store/daycycle/daily_stats.h"
+#include "store/daycycle/store_badge.h"
 #include "store/objectives/game_objectives.h"
 
 namespace content {
@@ -26,8 +29,9 @@ void BuildStoreScene() {
     for (const std::string& line : errors) Debug::LogError(line);
 
     GameObject* sun = GameObject::Create("Directional Light");
-    sun->AddComponent<Light>();
-    sun->GetTransform().SetRotation(QuatFromEuler({50, -30, 0}));
+    auto* light = sun->AddComponent<Light>();
+    sun->GetTransform().SetLocalEulerAngles({64, -37, 0});
+    QV_DailyStats* day = BuildDayCycle(light);
 
     auto* gameplay = GameObject::Create("Gameplay")->AddComponent<QV_Gameplay>();
     gameplay->mRS_Manager = GameObject::Create("TweenService")->AddComponent<MRS_Manager>();
@@ -44,6 +48,8 @@ void BuildStoreScene() {
     BuildStoreLayout(*gameplay);
     BuildPlayer(*gameplay);
     BuildStoreHud(*gameplay);
+    if (GameObject* canvas = GameObject::Find("GameplayCanvas"))
+        BuildDayHud(*day, RectTransform::Of(*canvas));
     BuildStoreSounds(*gameplay);
     WireActionButtons(*gameplay);
 }
@@ -69,6 +75,13 @@ void WireActionButtons(QV_Gameplay& gameplay) {
         if (engine::GameObject* p = panel.Get())
             if (auto* ok = p->GetComponentInChildren<engine::Button>(true))
                 wire(ok, [](QV_Gameplay& g) { g.TutorialDone(); });
+    // The objective to open the store shows the sign first.
+    const engine::Ref<QV_StoreBadge> badge = gameplay.storeBadge;
+    for (GameObjectives& objective : gameplay.objectivesList)
+        if (objective.objectiveType == ObjectiveType::OpenStore)
+            objective.onStart.AddCall(target, [badge] {
+                if (QV_StoreBadge* b = badge.Get()) b->GetGameObject().SetActive(true);
+            });
     // Nothing else completes the objective to place an order: tapping the computer does.
     if (engine::GameObject* computer = engine::GameObject::Find("Computer"))
         if (auto* target = computer->GetComponent<QV_RaycastItem>())

@@ -6,10 +6,13 @@
 
 namespace engine {
 class GameObject;
+class Light;
+class RectTransform;
 class Transform;
 }  // namespace engine
 
 struct QV_ItemData;
+class QV_DailyStats;
 class QV_Gameplay;
 
 namespace content {
@@ -30,6 +33,10 @@ void BuildPlayer(QV_Gameplay& gameplay);
 void BuildStoreHud(QV_Gameplay& gameplay);
 /// The three sound sources and the effect clips.
 void BuildStoreSounds(QV_Gameplay& gameplay);
+/// The day cycle with its sun.
+QV_DailyStats* BuildDayCycle(engine::Light* sun);
+/// The day and clock in the top bar and the end-of-day report panel.
+void BuildDayHud(QV_DailyStats& stats, engine::RectTransform& root);
 /// The carton and furniture buttons' actions.
 void WireActionButtons(QV_Gameplay& gameplay);
 

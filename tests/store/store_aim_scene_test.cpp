@@ -6,6 +6,7 @@
 #include "store/aim/raycast_item.h"
 #include "store/checkout/cash_counter.h"
 #include "store/controller/gameplay.h"
+#include "store/daycycle/store_badge.h"
 #include "support/store_driver.h"
 
 namespace {
@@ -17,6 +18,8 @@ protected:
         gameplay = LoadStore();
         ASSERT_NE(gameplay, nullptr);
         StepFrames(2);
+        // The sign hides until the store may open.
+        gameplay->storeBadge->GetGameObject().SetActive(true);
     }
     static std::string Translated(std::string_view key) { return TranslatedOrEmpty(key); }
     QV_RaycastItem* Target(std::string_view name) {

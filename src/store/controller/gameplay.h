@@ -239,6 +239,16 @@ public:
     /// Hides the blocker of a bought floor section.
     void UnlockSection(int _Index);
 
+    // [SECTION] Store sign (store/daycycle/gameplay_daycycle.cpp)
+    /// Shows the sign and opens the store, from the objective that opens it on.
+    void OpenStore();
+    /// The sign's state: customers come in only while the store is open.
+    void StoreStatus(bool value);
+
+    // [SECTION] Money (store/payment/gameplay_money.cpp)
+    /// Rounds to cents, halves away from zero (through double precision).
+    static float ParseFloat(float value);
+
     // [SECTION] World records (store/world/gameplay_world.cpp)
     /// Rebuilds prices, furniture with their stock and cartons from the save record.
     void InitializeValues();

@@ -1,0 +1,44 @@
+#pragma once
+// The HUD's building blocks: rects, panels, labels, buttons and sliders on the store's canvas,
+// in one place so every screen is built the same way.
+
+#include "platform/ui/text_anchor.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace content {
+
+/// A rect anchored at one point of its parent, at a position from it, of a size.
+engine::RectTransform* Rect(const std::string& name, engine::RectTransform& parent, glm::vec2 anchor,
+                            glm::vec2 position, glm::vec2 size);
+/// A plain coloured image filling the rect.
+engine::Image* Panel(engine::RectTransform& rect, glm::vec4 colour, bool catchesPointers = true);
+/// A text that lets pointers through.
+engine::Text* Label(const std::string& name, engine::RectTransform& parent, glm::vec2 anchor,
+                    glm::vec2 position, glm::vec2 size, int fontSize, std::string text = {},
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+/// Makes the text follow a translation key.
+void Translate(engine::Text& text, const char* key);
+/// A button with a translated label (or its name when `key` is null).
+engine::Button* MakeButton(const std::string& name, engine::RectTransform& parent, glm::vec2 anchor,
+                           glm::vec2 position, glm::vec2 size, const char* key,
+                           glm::vec4 colour = {0.15f, 0.45f, 0.85f, 0.95f});
+/// A panel that starts hidden.
+engine::GameObject* HiddenPanel(const std::string& name, engine::RectTransform& parent, glm::vec2 anchor,
+                                glm::vec2 position, glm::vec2 size, glm::vec4 colour = {0, 0, 0, 0.7f});
+engine::Slider* MakeSlider(const std::string& name, engine::RectTransform& parent, glm::vec2 anchor,
+                           glm::vec2 position, glm::vec2 size, bool interactable);
+
+}  // namespace content
