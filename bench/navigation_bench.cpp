@@ -7,6 +7,8 @@
 #include "platform/input/pointer_dispatch.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation_rebuild.h"
+#include "store_bench_support.h"
+
 #include "state/game_manager.h"
 #include "state/save_data.h"
 #include "store/controller/gameplay.h"
@@ -20,13 +22,7 @@ namespace {
 class StoreScene {
 public:
     StoreScene() {
-        engine::PointerDispatch::Install();
-        SaveData::ResetForTests();
-        GameManager::ResetForTests();
-        GameManager::Instance().Initialized = true;
-        content::RegisterContent();
-        engine::SceneManager::LoadSceneNow(content::kGameplayScene);
-        for (int i = 0; i < 2; ++i) engine::FrameLoop::RunFrame(1.0 / 60.0);
+        benchsupport::StartStore();
         engine::NavMesh::Rebuild();
     }
     QV_ItemsContainer* FirstPiece() const {

@@ -1,5 +1,7 @@
 // One headless frame of the store scene: the aim rays, the controller, the HUD layout.
 
+#include "store_bench_support.h"
+
 #include "content/scenes.h"
 #include "platform/app/random.h"
 #include "platform/core/engine.h"
@@ -14,15 +16,8 @@
 
 static void BM_StoreFrame(benchmark::State& state) {
     engine::ScopedContext context;
-    engine::PointerDispatch::Install();
-    SaveData::ResetForTests();
-    GameManager::ResetForTests();
-    GameManager::Instance().Initialized = true;
-    content::RegisterContent();
-    engine::SceneManager::LoadSceneNow(content::kGameplayScene);
-    for (int i = 0; i < 2; ++i) engine::FrameLoop::RunFrame(1.0 / 60.0);
     // Aim at the counter so the rays hit a target every frame.
-    QV_Gameplay* gameplay = QV_Gameplay::Instance();
+    QV_Gameplay* gameplay = benchsupport::StartStore();
     gameplay->myPlayer->SetPosition({2, 0, 3});
     gameplay->_ThirdPersonCamera->LookAlong({1, -0.3f, 0});
     for (auto _ : state) engine::FrameLoop::RunFrame(1.0 / 60.0);

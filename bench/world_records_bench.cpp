@@ -30,6 +30,8 @@
 #include "store/furniture/items_container.h"
 #include "store/stocking/shelf_block.h"
 
+#include "store_bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -203,9 +205,7 @@ void SaveTextSize(benchmark::State& state) {
 static void BM_SaveProgressFullStore(benchmark::State& state) {
     engine::ScopedContext context;
     ScratchDataFolder folder;
-    SaveData::ResetForTests();
-    GameManager::ResetForTests();
-    content::RegisterContent();
+    benchsupport::ResetRun();
     FillFullSave(SaveData::Instance());
     SaveLoad::SaveProgress();
     for (auto _ : state) SaveLoad::SaveProgress();
@@ -221,9 +221,7 @@ BENCHMARK(BM_SaveProgressFullStore)->Unit(benchmark::kMillisecond);
 static void BM_SaveProgressFullStoreAfterAMove(benchmark::State& state) {
     engine::ScopedContext context;
     ScratchDataFolder folder;
-    SaveData::ResetForTests();
-    GameManager::ResetForTests();
-    content::RegisterContent();
+    benchsupport::ResetRun();
     FillFullSave(SaveData::Instance());
     SaveLoad::SaveProgress();
     std::mt19937 random(7);
@@ -243,9 +241,7 @@ BENCHMARK(BM_SaveProgressFullStoreAfterAMove)->Unit(benchmark::kMillisecond);
 // The JSON text alone, without the stored settings: how much of a save is writing the text.
 static void BM_SaveTextFullStore(benchmark::State& state) {
     engine::ScopedContext context;
-    SaveData::ResetForTests();
-    GameManager::ResetForTests();
-    content::RegisterContent();
+    benchsupport::ResetRun();
     FillFullSave(SaveData::Instance());
     std::size_t size = 0;
     for (auto _ : state) {

@@ -47,6 +47,11 @@ void LanguageManager::ChangeLanguage(int languageIndex) {
     onLanguageChangeEvent.Invoke();
 }
 
+engine::Event<>* LanguageManager::ChangeEvent() {
+    LanguageManager* manager = Instance();
+    return manager ? &manager->onLanguageChangeEvent : nullptr;
+}
+
 std::string TranslatedOrEmpty(std::string_view key) {
     const LanguageManager* manager = LanguageManager::Instance();
     if (!manager) return {};

@@ -19,6 +19,8 @@ public:
     /// The registered manager; when none is (or it was destroyed), the first one found in the
     /// loaded scenes is registered and kept across scene loads. Null when there is none.
     static LanguageManager* Instance();
+    /// The registered manager's change event, or null when there is no manager.
+    static engine::Event<>* ChangeEvent();
 
     /// The text of the first row whose key is exactly `key`, in the current language; none
     /// when no row has the key or the language is out of range.

@@ -78,4 +78,29 @@ private:
     std::uint64_t nextId_ = 0;
 };
 
+/// One subscription an object keeps to an event that belongs to another object: subscribing
+/// again while subscribed does nothing, and it is removed once. The event is handed in at each
+/// call (looked up then, since its owner may be gone), so no pointer to it is kept.
+template <class... Args>
+class EventSubscription {
+public:
+    bool IsSubscribed() const { return subscribed_; }
+    /// Subscribes unless already subscribed; a null event is ignored.
+    void Subscribe(Event<Args...>* event, const Ref<Object>& owner,
+                   typename Event<Args...>::Handler handler) {
+        if (!event || subscribed_) return;
+        subscription_ = event->Add(owner, std::move(handler));
+        subscribed_ = true;
+    }
+    /// Removes the subscription from the event (when there still is one).
+    void Unsubscribe(Event<Args...>* event) {
+        if (event && subscribed_) event->Remove(subscription_);
+        subscribed_ = false;
+    }
+
+private:
+    Subscription subscription_;
+    bool subscribed_ = false;
+};
+
 }  // namespace engine

@@ -18,6 +18,17 @@ BuildScope::~BuildScope() {
     if (--context.buildDepth == 0) LifecycleAccess::FlushPendingAwake(context);
 }
 
+bool InspectTemplate(std::string_view templateName, const std::function<void(GameObject& root)>& inspect,
+                     glm::vec3 position, glm::quat rotation) {
+    if (!Templates::Has(templateName)) return false;
+    const BuildScope scope;
+    GameObject* root = Instantiate(templateName, position, rotation);
+    if (!root) return false;
+    inspect(*root);
+    Destroy(root);
+    return true;
+}
+
 GameObject* Instantiate(std::string_view templateName, glm::vec3 position, glm::quat rotation, Transform* parent) {
     EngineContext& context = Ctx();
     auto it = context.templates.find(templateName);

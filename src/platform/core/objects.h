@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,12 @@ public:
 /// OnEnable. An unknown template is logged and answered with null.
 GameObject* Instantiate(std::string_view templateName, glm::vec3 position = glm::vec3(0),
                         glm::quat rotation = glm::quat(1, 0, 0, 0), Transform* parent = nullptr);
+
+/// Builds a template's tree at a pose, lets `inspect` read it, and throws it away before any of
+/// its behaviours wake (the tree is built inside a BuildScope and destroyed before it ends, so
+/// nothing of it is left after the frame). False, doing nothing, for an unknown template.
+bool InspectTemplate(std::string_view templateName, const std::function<void(GameObject& root)>& inspect,
+                     glm::vec3 position = glm::vec3(0), glm::quat rotation = glm::quat(1, 0, 0, 0));
 
 /// Builds objects with Awake/OnEnable deferred until the outermost scope ends, so the
 /// builder can set fields first (as an editor's stored values would be).

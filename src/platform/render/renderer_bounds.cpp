@@ -26,11 +26,9 @@ std::optional<Bounds> RendererBounds::OfTemplate(std::string_view templateName, 
         Debug::LogErrorf("renderer bounds: template '{}' is not registered", templateName);
         return std::nullopt;
     }
-    const BuildScope scope;
-    GameObject* root = Instantiate(templateName, position, rotation);
-    if (!root) return std::nullopt;
-    std::optional<Bounds> bounds = OfObject(*root);
-    Destroy(root);
+    std::optional<Bounds> bounds;
+    InspectTemplate(
+        templateName, [&bounds](GameObject& root) { bounds = OfObject(root); }, position, rotation);
     return bounds;
 }
 

@@ -7,18 +7,12 @@
 #include "store/aim/item.h"
 
 void QV_ItemBoxSlot::OnEnable() {
-    LanguageManager* manager = LanguageManager::Instance();
-    if (!manager || languageSubscribed_) return;
-    languageSubscription_ = manager->onLanguageChangeEvent.Add(engine::Ref<engine::Object>(this),
-                                                               [this] { OnLanguageChange(); });
-    languageSubscribed_ = true;
+    // Subscribed once for the component's life: enabling it again must not call the handler twice.
+    languageSubscription_.Subscribe(LanguageManager::ChangeEvent(), engine::Ref<engine::Object>(this),
+                                    [this] { OnLanguageChange(); });
 }
 
-void QV_ItemBoxSlot::OnDestroy() {
-    if (LanguageManager* manager = LanguageManager::Instance(); manager && languageSubscribed_)
-        manager->onLanguageChangeEvent.Remove(languageSubscription_);
-    languageSubscribed_ = false;
-}
+void QV_ItemBoxSlot::OnDestroy() { languageSubscription_.Unsubscribe(LanguageManager::ChangeEvent()); }
 
 void QV_ItemBoxSlot::SetInfo(QV_Item* item) {
     if (!item) return;

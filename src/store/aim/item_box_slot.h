@@ -29,6 +29,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Subscription languageSubscription_;
-    bool languageSubscribed_ = false;
+    engine::EventSubscription<> languageSubscription_;
 };

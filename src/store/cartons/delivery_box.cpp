@@ -29,16 +29,13 @@ void MoveToLayer(engine::GameObject& object, std::string_view layerName) {
 
 void QV_DeliveryBox::OnEnable() {
     QV_Gameplay* gameplay = QV_Gameplay::Instance();
-    if (!gameplay || subscribed_) return;
-    cleanSubscription_ =
-        gameplay->onCleanEvent.Add(engine::Ref<engine::Object>(this), [this] { CleanCall(); });
-    subscribed_ = true;
+    cleanSubscription_.Subscribe(gameplay ? &gameplay->onCleanEvent : nullptr,
+                                 engine::Ref<engine::Object>(this), [this] { CleanCall(); });
 }
 
 void QV_DeliveryBox::OnDisable() {
-    if (QV_Gameplay* gameplay = QV_Gameplay::Instance(); gameplay && subscribed_)
-        gameplay->onCleanEvent.Remove(cleanSubscription_);
-    subscribed_ = false;
+    QV_Gameplay* gameplay = QV_Gameplay::Instance();
+    cleanSubscription_.Unsubscribe(gameplay ? &gameplay->onCleanEvent : nullptr);
 }
 
 // [SECTION] Layout and filling

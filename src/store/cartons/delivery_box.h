@@ -110,6 +110,5 @@ private:
     bool isOpen = false;
     bool removing_ = false;
     std::vector<engine::Ref<QV_Item>> itemList;
-    engine::Subscription cleanSubscription_;
-    bool subscribed_ = false;
+    engine::EventSubscription<> cleanSubscription_;
 };

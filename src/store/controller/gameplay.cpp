@@ -31,18 +31,13 @@ void QV_Gameplay::Awake() {
 }
 
 void QV_Gameplay::OnEnable() {
-    LanguageManager* manager = LanguageManager::Instance();
-    // Subscribed once for the controller's life: enabling it again must not call the handler twice.
-    if (!manager || languageSubscribed_) return;
-    languageSubscription_ =
-        manager->onLanguageChangeEvent.Add(engine::Ref<engine::Object>(this), [this] { OnLanguageChange(); });
-    languageSubscribed_ = true;
+    // Subscribed once for the component's life: enabling it again must not call the handler twice.
+    languageSubscription_.Subscribe(LanguageManager::ChangeEvent(), engine::Ref<engine::Object>(this),
+                                    [this] { OnLanguageChange(); });
 }
 
 void QV_Gameplay::OnDestroy() {
-    if (LanguageManager* manager = LanguageManager::Instance(); manager && languageSubscribed_)
-        manager->onLanguageChangeEvent.Remove(languageSubscription_);
-    languageSubscribed_ = false;
+    languageSubscription_.Unsubscribe(LanguageManager::ChangeEvent());
 }
 
 void QV_Gameplay::Start() {

@@ -304,8 +304,7 @@ private:
     void ReportObjective(std::initializer_list<ObjectiveType> completedBy);
     void SpawnSavedFurniture();
 
-    engine::Subscription languageSubscription_;
-    bool languageSubscribed_ = false;
+    engine::EventSubscription<> languageSubscription_;
     /// The running flight of each flying object.
     std::unordered_map<engine::ObjectId, engine::RoutineHandle> flights_;
 };

@@ -55,18 +55,13 @@ void QV_DailyStats::Awake() {
 }
 
 void QV_DailyStats::OnEnable() {
-    LanguageManager* manager = LanguageManager::Instance();
     // Subscribed once for the component's life: enabling it again must not call the handler twice.
-    if (!manager || languageSubscribed_) return;
-    languageSubscription_ =
-        manager->onLanguageChangeEvent.Add(engine::Ref<engine::Object>(this), [this] { OnLanguageChange(); });
-    languageSubscribed_ = true;
+    languageSubscription_.Subscribe(LanguageManager::ChangeEvent(), engine::Ref<engine::Object>(this),
+                                    [this] { OnLanguageChange(); });
 }
 
 void QV_DailyStats::OnDestroy() {
-    if (LanguageManager* manager = LanguageManager::Instance(); manager && languageSubscribed_)
-        manager->onLanguageChangeEvent.Remove(languageSubscription_);
-    languageSubscribed_ = false;
+    languageSubscription_.Unsubscribe(LanguageManager::ChangeEvent());
 }
 
 void QV_DailyStats::Start() {

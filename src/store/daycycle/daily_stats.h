@@ -74,6 +74,5 @@ private:
 
     int daySessionTime = 0;
     bool sessionStarted = false;
-    engine::Subscription languageSubscription_;
-    bool languageSubscribed_ = false;
+    engine::EventSubscription<> languageSubscription_;
 };

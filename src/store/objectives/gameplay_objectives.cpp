@@ -102,11 +102,14 @@ void QV_Gameplay::ManageObjectives() {
 
 void QV_Gameplay::ObjectiveDone() {
     GameValues& values = SaveData::Instance().gameValues;
+    const GameObjectives* current = CurrentEntry();
+    if (!current) return;
+    const int index = values.objectiveIndex;
+    current->onComplete.Invoke();
+    // The event may have moved the chain on or changed the list: the objective is looked up
+    // again, and only the one still current counts.
     const GameObjectives* objective = CurrentEntry();
-    if (!objective) return;
-    objective->onComplete.Invoke();
-    // The event may have moved the chain on; only the objective still current counts.
-    if (objective != CurrentEntry()) return;
+    if (!objective || values.objectiveIndex != index) return;
     if (values.objectivesCount < std::numeric_limits<int>::max()) ++values.objectivesCount;
     if (values.objectivesCount < objective->totalObjectives) {
         // The progress shows in the player's language, as the objective was shown.

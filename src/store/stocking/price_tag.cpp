@@ -8,16 +8,14 @@
 
 void QV_PriceTag::OnEnable() {
     QV_Gameplay* gameplay = QV_Gameplay::Instance();
-    if (!gameplay || subscribed_) return;
-    tagLayerSubscription_ = gameplay->onTagLayer.Add(engine::Ref<engine::Object>(this),
-                                                     [this](const std::string& layer) { TagLayer(layer); });
-    subscribed_ = true;
+    tagLayerSubscription_.Subscribe(gameplay ? &gameplay->onTagLayer : nullptr,
+                                    engine::Ref<engine::Object>(this),
+                                    [this](const std::string& layer) { TagLayer(layer); });
 }
 
 void QV_PriceTag::OnDisable() {
-    if (QV_Gameplay* gameplay = QV_Gameplay::Instance(); gameplay && subscribed_)
-        gameplay->onTagLayer.Remove(tagLayerSubscription_);
-    subscribed_ = false;
+    QV_Gameplay* gameplay = QV_Gameplay::Instance();
+    tagLayerSubscription_.Unsubscribe(gameplay ? &gameplay->onTagLayer : nullptr);
 }
 
 void QV_PriceTag::TagLayer(const std::string& layerName) {

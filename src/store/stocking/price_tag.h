@@ -27,6 +27,5 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::Subscription tagLayerSubscription_;
-    bool subscribed_ = false;
+    engine::EventSubscription<const std::string&> tagLayerSubscription_;
 };

@@ -13,7 +13,6 @@ engine::MeshRenderer* FirstMeshRenderer(const engine::GameObject& object) {
 }
 
 std::optional<engine::Bounds> TemplateMeshBounds(std::string_view templateName) {
-    if (!engine::Templates::Has(templateName)) return std::nullopt;
     // Templates don't change during a run: each is built once, measured and thrown away.
     struct Cache {
         std::map<std::string, std::optional<engine::Bounds>, std::less<>> bounds;
@@ -21,14 +20,10 @@ std::optional<engine::Bounds> TemplateMeshBounds(std::string_view templateName) 
     auto& cache = engine::Ctx().Module<Cache>().bounds;
     if (auto found = cache.find(templateName); found != cache.end()) return found->second;
     std::optional<engine::Bounds> result;
-    {
-        const engine::BuildScope scope;
-        engine::GameObject* root = engine::Instantiate(templateName);
-        if (root) {
-            if (const engine::MeshRenderer* renderer = FirstMeshRenderer(*root)) result = renderer->Bounds();
-            engine::Destroy(root);
-        }
-    }
+    const bool built = engine::InspectTemplate(templateName, [&result](engine::GameObject& root) {
+        if (const engine::MeshRenderer* renderer = FirstMeshRenderer(root)) result = renderer->Bounds();
+    });
+    if (!built) return std::nullopt;
     cache.emplace(std::string(templateName), result);
     return result;
 }

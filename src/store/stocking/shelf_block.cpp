@@ -24,16 +24,13 @@ void QV_ShelfBlock::Awake() {
 
 void QV_ShelfBlock::OnEnable() {
     QV_Gameplay* gameplay = QV_Gameplay::Instance();
-    if (!gameplay || subscribed_) return;
-    priceSubscription_ =
-        gameplay->onPriceChange.Add(engine::Ref<engine::Object>(this), [this] { SetPriceTag(); });
-    subscribed_ = true;
+    priceSubscription_.Subscribe(gameplay ? &gameplay->onPriceChange : nullptr,
+                                 engine::Ref<engine::Object>(this), [this] { SetPriceTag(); });
 }
 
 void QV_ShelfBlock::OnDisable() {
-    if (QV_Gameplay* gameplay = QV_Gameplay::Instance(); gameplay && subscribed_)
-        gameplay->onPriceChange.Remove(priceSubscription_);
-    subscribed_ = false;
+    QV_Gameplay* gameplay = QV_Gameplay::Instance();
+    priceSubscription_.Unsubscribe(gameplay ? &gameplay->onPriceChange : nullptr);
 }
 
 void QV_ShelfBlock::ClearPoints() {

@@ -78,6 +78,5 @@ private:
     int itemID = 0;
     bool isShifting = false;
     std::vector<engine::Ref<QV_Item>> itemList;
-    engine::Subscription priceSubscription_;
-    bool subscribed_ = false;
+    engine::EventSubscription<> priceSubscription_;
 };

@@ -43,12 +43,11 @@ DeliverBoxData* FindBoxRecord(std::vector<DeliverBoxData>& records, int boxID) {
 
 // The blocks of a furniture template, counted on a copy that is built and thrown away.
 int BlockCountOf(const std::string& furnitureTemplate) {
-    const engine::BuildScope scope;
-    engine::GameObject* copy = engine::Instantiate(furnitureTemplate);
-    if (!copy) return 0;
-    const QV_ItemsContainer* piece = copy->GetComponent<QV_ItemsContainer>();
-    const int count = piece ? static_cast<int>(piece->blocksList.size()) : 0;
-    engine::Destroy(copy);
+    int count = 0;
+    engine::InspectTemplate(furnitureTemplate, [&count](engine::GameObject& root) {
+        if (const QV_ItemsContainer* piece = root.GetComponent<QV_ItemsContainer>())
+            count = static_cast<int>(piece->blocksList.size());
+    });
     return count;
 }
 
