@@ -49,8 +49,9 @@ void QV_Gameplay::Start() {
     ManageTutorials();
     SetStoreProgress();
     UpdateStoreProgress();
-    // The spawn interval is drawn once per scene; the spawning itself comes with the customers.
+    // The spawn interval is drawn once per scene.
     spawnInterval = engine::Random::Range(5, 12);
+    InvokeRepeating(&QV_Gameplay::SpawnCustomer, 1, static_cast<float>(spawnInterval));
     if (engine::Transform* point = furniturePoint.Get())
         point->SetLocalPosition(point->Forward() * -rayLength);
 }

@@ -40,6 +40,7 @@ struct ItemContainerData;
 struct QV_ItemData;
 class MRS_Manager;
 class QV_CashCounter;
+class QV_Customer;
 class QV_DeliveryBox;
 class QV_ItemBoxSlot;
 class QV_ItemsContainer;
@@ -134,6 +135,8 @@ public:
     std::vector<float> _Dollars{1, 5, 10, 20, 50};
     std::vector<float> _Cents{0.01f, 0.05f, 0.1f, 0.25f, 0.5f};
     std::vector<engine::Ref<QV_ItemsContainer>> itemsContainers;
+    /// The checkout queue, head first.
+    std::vector<engine::Ref<QV_Customer>> checkingCustomer;
     engine::RoutineHandle adjustmentCoroutine;
     /// Seconds between the last delivery stamp and now.
     double timeDifference = 0;
@@ -245,6 +248,20 @@ public:
     /// The sign's state: customers come in only while the store is open.
     void StoreStatus(bool value);
 
+    // [SECTION] Customers (store/customers/gameplay_customers.cpp)
+    /// The repeating spawn: a customer at an entrance, who comes in with a plan or walks past.
+    void SpawnCustomer();
+    /// Plans one or two shelf stops for the customer and starts it (out again without one).
+    void ManageCustomer(QV_Customer& _Customer);
+
+    // [SECTION] Checkout queue (store/checkout/gameplay_queue.cpp)
+    /// Joins the queue: the customer walks to the next free spot.
+    void SetCustomerCheckoutPoint(QV_Customer& _Customer);
+    /// Moves the queue up after a payment.
+    void AlignCustomer();
+    /// The head's arrival: its products fly onto the counter slots.
+    void CustomerCheckout(QV_Customer& _Customer);
+
     // [SECTION] Money (store/payment/gameplay_money.cpp)
     /// Rounds to cents, halves away from zero (through double precision).
     static float ParseFloat(float value);
@@ -303,6 +320,8 @@ private:
     /// Completes the current objective when it is of one of these kinds.
     void ReportObjective(std::initializer_list<ObjectiveType> completedBy);
     void SpawnSavedFurniture();
+    /// Sends a queued customer to its spot; the head arrives to lay out its products.
+    void SendToQueueSpot(QV_Customer& customer, int position);
 
     engine::EventSubscription<> languageSubscription_;
     /// The running flight of each flying object.

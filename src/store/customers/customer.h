@@ -61,7 +61,8 @@ public:
     /// Adds `_Value` to the held block's door count, then opens or closes the door.
     void ManageAnim(int _Value, bool isOpen);
     /// Carries a product into `targetPos` in about 1/_Speed s of real time; it ends as its child.
-    void MoveItem(engine::Ref<engine::Transform> _Item, engine::Ref<engine::Transform> targetPos, float _Speed);
+    void MoveItem(engine::Ref<engine::Transform> _Item, engine::Ref<engine::Transform> targetPos,
+                  float _Speed);
 
 protected:
     void OnNoPath() override;

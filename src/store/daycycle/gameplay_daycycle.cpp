@@ -24,6 +24,9 @@ void QV_Gameplay::OpenStore() {
 
 void QV_Gameplay::StoreStatus(bool value) {
     storeOpen = value;
-    if (CurrentObjective() == ObjectiveType::OpenStore && storeOpen) ObjectiveDone();
+    if (CurrentObjective() == ObjectiveType::OpenStore && storeOpen) {
+        ObjectiveDone();
+        SpawnCustomer();
+    }
     PlaySFX(gameplaySounds.taskSfx, 0.4f, 1.8f);
 }
