@@ -36,11 +36,17 @@ protected:
     /// repeating spawn is stopped so each test spawns when it wants.
     void Begin(int objectiveIndex, std::vector<ContainerSlot> shelf, std::vector<ContainerSlot> rack,
                int templates = 1) {
+        Begin(objectiveIndex,
+              {Piece(1, ShelfType::Shelf_Large, {-3.5f, 0, 9}, 90, std::move(shelf)),
+               Piece(2, ShelfType::Vegetable_Rack, {1.5f, 0, 9}, 270, std::move(rack))},
+              templates);
+    }
+    /// The same with the saved pieces given.
+    void Begin(int objectiveIndex, std::vector<ItemContainerData> pieces, int templates = 1) {
         SaveData& save = SaveData::Instance();
         save.gameValues.objectiveIndex = objectiveIndex;
         save.gameValues.tutorialCount = 10;
-        save.containerData = {Piece(1, ShelfType::Shelf_Large, {-3.5f, 0, 9}, 90, std::move(shelf)),
-                              Piece(2, ShelfType::Vegetable_Rack, {1.5f, 0, 9}, 270, std::move(rack))};
+        save.containerData = std::move(pieces);
         GameManager::Instance().Initialized = true;
         gameplay = StartStore();
         ASSERT_NE(gameplay, nullptr);
@@ -77,7 +83,6 @@ protected:
     /// The templates made, by name, in order.
     std::vector<std::string> createdNames;
 
-private:
     static ItemContainerData Piece(int id, ShelfType type, glm::vec3 position, float yaw,
                                    std::vector<ContainerSlot> slots) {
         ItemContainerData record;
@@ -89,6 +94,7 @@ private:
         return record;
     }
 
+private:
     // One reach of 0.3 s per product: GrabItem at 0.1 s, PutItemInBag at 0.25 s.
     static engine::AnimationClip Grab(const char* name, int count) {
         engine::AnimationClip clip;

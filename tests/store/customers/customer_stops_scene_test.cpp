@@ -3,6 +3,7 @@
 #include "platform/app/random.h"
 #include "state/item_data.h"
 #include "store/aim/item.h"
+#include "store/stocking/container_anim.h"
 
 #include <glm/geometric.hpp>
 
@@ -212,6 +213,28 @@ TEST_F(CustomerStopsTest, GrabEventsBeyondTheProductsTakenAreIgnored) {
     EXPECT_EQ(customer->grabCount, 0);
     ASSERT_TRUE(UntilDone(customer));
     EXPECT_EQ(gameplay->checkingCustomer.size(), 1u);
+}
+
+TEST_F(CustomerStopsTest, AFridgeDoorHeldByACustomerClosesAfterItsLastBagStepUnlessSomeoneElseHoldsIt) {
+    constexpr int kFridgeProduct = 6;
+    for (const bool otherHolder : {false, true}) {
+        SCOPED_TRACE(otherHolder ? "held by another" : "alone");
+        RestartGame();
+        created.clear();
+        Begin(9, {Piece(1, ShelfType::Fridge, {-3.5f, 0, 9}, 90,
+                        {Stock(1, kFridgeProduct), Stock(0, 0), Stock(0, 0), Stock(0, 0)})});
+        QV_ContainerAnim* door = gameplay->itemsContainers[0]->blocksList[0]->containerAnim.Get();
+        ASSERT_NE(door, nullptr);
+        if (otherHolder) door->OpenCount(1);
+        const engine::Ref<QV_Customer> customer(Spawn());
+        ASSERT_TRUE(StepUntil([&] { return !customer->ItemsList().empty(); }, 40));
+        EXPECT_TRUE(door->IsShownOpen());
+        EXPECT_EQ(door->OpenCountValue(), otherHolder ? 2 : 1);
+        ASSERT_TRUE(UntilDone(customer));
+        StepSeconds(1);
+        EXPECT_EQ(door->OpenCountValue(), otherHolder ? 1 : 0);
+        EXPECT_EQ(door->IsShownOpen(), otherHolder);
+    }
 }
 
 }  // namespace
