@@ -39,6 +39,7 @@ void BuildStoreScene() {
     gameplay->itemsList = catalogue.Products();
     gameplay->containersList = catalogue.Furniture();
     gameplay->shelvesBox = "Box_Furniture";
+    gameplay->customerPrefabs = CustomerTemplateNames();
     errors.clear();
     if (const ObjectiveChain* chain = ObjectiveChain::Load(errors))
         gameplay->objectivesList = chain->objectives;

@@ -1,8 +1,9 @@
 #pragma once
 // The pieces the store scene is built from, each in the file named after it: the layers and aim
-// masks, the room and its fixed points, the player and view, the HUD, the sounds.
+// masks, the room and its fixed points, the player and view, the HUD, the sounds, the customers.
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -43,6 +44,12 @@ void WireActionButtons(QV_Gameplay& gameplay);
 /// A furniture piece of that catalogue entry, with its shelf blocks, price tags, customer
 /// points and door or lids.
 engine::GameObject* BuildFurniture(const QV_ItemData& data);
+
+/// Registers the customer templates: figures with the customer component, their hand, bag and
+/// money holder, and their animation states.
+void RegisterCustomerTemplates();
+/// The customer templates' names, in the order the store uses them.
+const std::vector<std::string>& CustomerTemplateNames();
 
 /// A solid box: a cube renderer of that colour and a box collider, on `layer`.
 engine::GameObject* MakeBlock(const std::string& name, engine::Transform* parent, float x, float y, float z,
