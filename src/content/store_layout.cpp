@@ -99,14 +99,6 @@ void BuildCounter(QV_Gameplay& gameplay, Transform* root) {
     gameplay.packagePoint = Point("PackagePoint", root, {4.3f, 1.02f, 4.05f});
     gameplay.currencyPoint = Point("CurrencyPoint", root, {4.45f, 1.02f, 1.95f});
 
-    GameObject* creditCard =
-        MakeBlock("CreditCard", root, 3.9f, 1.02f, 2.0f, 0.09f, 0.005f, 0.055f, 0.2f, 0.3f, 0.8f);
-    creditCard->SetActive(false);
-    gameplay.creditCard = creditCard;
-    GameObject* bankCard =
-        MakeBlock("BankCard", root, 4.4f, 1.02f, 2.0f, 0.09f, 0.005f, 0.055f, 0.9f, 0.7f, 0.1f);
-    bankCard->SetActive(false);
-    gameplay.bankCard = bankCard;
 
     // The cashier's place behind the counter; the hired cashier stands there.
     MakeTarget("CashierPlace", root, DetectedItem::Cashier, {5.6f, 0.05f, 1.8f}, {0.8f, 0.1f, 0.8f},

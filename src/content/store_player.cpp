@@ -37,6 +37,7 @@ void BuildPlayer(QV_Gameplay& gameplay) {
     view->pivotParent = &player->GetTransform();
     view->body = &player->GetTransform();
     view->initialAngle = 0;
+    view->startYaw = 0;
 
     GameObject* carry = GameObject::Create("ItemPoint", &cameraObject->GetTransform());
     carry->GetTransform().SetLocalPosition({0, -0.45f, 0.9f});

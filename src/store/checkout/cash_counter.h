@@ -1,6 +1,6 @@
 #pragma once
 // The checkout counter: where the player stands while serving and where the player is put on
-// leaving. Starting the checkout comes with the checkout queue.
+// leaving. Its tap starts the checkout.
 
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
@@ -10,4 +10,7 @@ class QV_CashCounter : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> checkoutPoint;
     engine::Ref<engine::Transform> freePoint;
+
+    /// The counter's tap action.
+    void StartCheckout();
 };

@@ -41,6 +41,7 @@ struct QV_ItemData;
 class MRS_Manager;
 class QV_CashCounter;
 class QV_Customer;
+class QV_Item;
 class QV_DeliveryBox;
 class QV_ItemBoxSlot;
 class QV_ItemsContainer;
@@ -76,6 +77,7 @@ public:
     std::vector<std::string> customerPrefabs;
     std::vector<engine::Ref<engine::Transform>> checkoutPoints;
     std::vector<engine::Ref<engine::Transform>> itemPoints;
+    /// Note and coin templates: template i shows the value at position i of _Dollars or _Cents.
     std::vector<std::string> dollarsList, centsList;
     std::vector<engine::Ref<engine::GameObject>> sectionsList;
     std::vector<engine::Ref<engine::GameObject>> instructionList;
@@ -84,12 +86,15 @@ public:
     /// The box around the carried carton: on while a carton is carried, so the carton pushes
     /// what it meets; off while empty-handed.
     engine::Ref<engine::Collider> playerCollider;
-    engine::Ref<engine::GameObject> creditCard, bankCard;
+    /// The two card templates a customer may pay with.
+    std::string creditCard, bankCard;
     /// The carton template of furniture deliveries.
     std::string shelvesBox;
     engine::Ref<engine::Transform> cameraTransform, itemPoint, myPlayer, deliveryPoint, shelfPoint, rackPoint,
         currencyPoint, packagePoint, finalPoint, furniturePoint, leftSpawnPoint, rightSpawnPoint,
         objectiveSpawnPoint;
+    /// The cash drawer: notes and coins counted out as change are taken from here.
+    engine::Ref<engine::Transform> cashDrawerPoint;
     engine::Ref<QV_StoreBadge> storeBadge;
     engine::Ref<QV_ItemBoxSlot> itemBoxSlot;
     engine::Ref<MRS_Manager> mRS_Manager;
@@ -259,12 +264,47 @@ public:
     void SetCustomerCheckoutPoint(QV_Customer& _Customer);
     /// Moves the queue up after a payment.
     void AlignCustomer();
-    /// The head's arrival: its products fly onto the counter slots.
+    /// The head's arrival: its products fly onto the counter slots (once per customer).
     void CustomerCheckout(QV_Customer& _Customer);
+    /// A queued customer leaves unpaid or is gone: it leaves the queue, and a head's sale is
+    /// cleared, so the queue moves up. Null removes every queued customer found destroyed.
+    void RemoveFromQueue(QV_Customer* customer);
+
+    // [SECTION] Checkout (store/checkout/gameplay_checkout.cpp)
+    /// The counter's tap: the view moves to the counter and the head's products can be scanned.
+    void StartCheckout();
+    /// The checkout button: back to walking.
+    void LeaveCheckout();
+    /// Scans one product of the sale: it flies into the bag and its price joins the total.
+    void ItemClicked(QV_Item& _Item);
+
+    // [SECTION] Payment (store/payment/gameplay_payment.cpp)
+    /// The sale's last scan: the head offers a card or cash.
+    void SetPaymentType();
+    /// The offered money was tapped: the payment panel opens.
+    void PaymentReceived();
+    /// Opens and fills the payment panel for a card (1) or cash (2).
+    void PaymentType(int type);
+    /// One card keypad key: "0" to "9", "." or "x" (delete).
+    void DigitalCurrency(const std::string& c);
+    /// One note or coin (index 0 to 4) onto the change tray.
+    void CashInDollars(int _Index);
+    void CashInCents(int _Index);
+    void CashCurrency(float value);
+    /// The tray's reset button.
+    void ResetCashInput();
+    /// Removes every note and coin from the tray.
+    void ClearCurrency();
+    /// The panel's submit button (also the hired cashier's).
+    void SubmitPayment();
+    /// Clears the panel's fields after a payment.
+    void ResetPaymentValue();
 
     // [SECTION] Money (store/payment/gameplay_money.cpp)
     /// Rounds to cents, halves away from zero (through double precision).
     static float ParseFloat(float value);
+    /// A money sum changed by `change`, to the cent: the addition is done in double precision.
+    static float AddMoney(float amount, float change);
 
     // [SECTION] World records (store/world/gameplay_world.cpp)
     /// Rebuilds prices, furniture with their stock and cartons from the save record.

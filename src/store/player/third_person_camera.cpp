@@ -9,7 +9,8 @@
 #include <cmath>
 
 void ThirdPersonCamera::Start() {
-    yaw = initialAngle;
+    yaw = startYaw;
+    pitch = initialAngle;
     Apply();
 }
 
