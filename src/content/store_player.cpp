@@ -1,8 +1,9 @@
 // The player: a walking body with an eye view 1.6 m above the floor. The camera hangs on a
-// pivot that pitches; the body yaws. The carry point and the carried-furniture point ride on
-// the camera.
+// pivot at the eye that pitches; the body yaws. The carry point and the carried-furniture
+// point ride on the camera.
 
 #include "content/store_scene_parts.h"
+#include "effects/mrs_manager.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/character_controller.h"
@@ -26,15 +27,19 @@ void BuildPlayer(QV_Gameplay& gameplay) {
     auto* movement = player->AddComponent<PlayerMovement>();
     movement->controller = body;
 
-    GameObject* pivot = GameObject::Create("CameraPivot", &player->GetTransform());
-    pivot->GetTransform().SetLocalPosition({0, 1.6f, 0});
+    // The eye is the pivot's home: the pivot sits at its origin, and glides back there when the
+    // checkout gives the view back.
+    GameObject* eye = GameObject::Create("Eye", &player->GetTransform());
+    eye->GetTransform().SetLocalPosition({0, 1.6f, 0});
+    GameObject* pivot = GameObject::Create("CameraPivot", &eye->GetTransform());
+    pivot->AddComponent<MRS_Manager>();
     GameObject* cameraObject = GameObject::Create("Main Camera", &pivot->GetTransform());
     cameraObject->SetTag(std::string(Camera::kMainCameraTag));
     cameraObject->AddComponent<Camera>()->nearClipPlane = 0.05f;
 
     auto* view = pivot->AddComponent<ThirdPersonCamera>();
     view->pivot = &pivot->GetTransform();
-    view->pivotParent = &player->GetTransform();
+    view->pivotParent = &eye->GetTransform();
     view->body = &player->GetTransform();
     view->initialAngle = 0;
     view->startYaw = 0;
