@@ -18,4 +18,14 @@ public:
     /// Stores the flag and shows the outline exactly when armed.
     void ManageClickable(Clickable clickable);
     void ManageOuline(bool show);
+    /// Set once the product has been scanned at the checkout: it is never scanned again.
+    bool IsScanned() const { return scanned_; }
+    void MarkScanned() { scanned_ = true; }
+
+protected:
+    /// A tap on an armed product during the checkout scans it.
+    void OnPointerDown() override;
+
+private:
+    bool scanned_ = false;
 };

@@ -44,6 +44,9 @@ void QV_Gameplay::SendToQueueSpot(QV_Customer& customer, int position) {
 }
 
 void QV_Gameplay::CustomerCheckout(QV_Customer& _Customer) {
+    // A customer sent up the queue while still turning at its old spot may arrive twice.
+    if (_Customer.ProductsLaid()) return;
+    _Customer.MarkProductsLaid();
     const bool cashier = SaveData::Instance().gameValues.cashierHired;
     std::vector<engine::Ref<QV_Item>>& items = _Customer.ItemsList();
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -57,10 +60,53 @@ void QV_Gameplay::CustomerCheckout(QV_Customer& _Customer) {
         MoveCustomerItemToPoint(&transform, kToCounterSpeed, kToCounterHeight, transform.Position(),
                                 glm::vec3(0), slot);
         if (gameState == GameStates::CheckOut && !cashier) item->ManageClickable(Clickable::Yes);
+        counterItems_.emplace_back(item);
         ++itemsCount;
     }
     if (CurrentObjective() == ObjectiveType::ServeCustomers && gameState == GameStates::CheckOut) {
         castRay = false;
         ManageInstruction(GetTranslation("Key_Tap_To_Scan"), true, hud::kWhite);
     }
+}
+
+void QV_Gameplay::RemoveFromQueue(QV_Customer* customer) {
+    bool removed = false;
+    for (std::size_t i = 0; i < checkingCustomer.size();) {
+        const engine::Ref<QV_Customer>& queued = checkingCustomer[i];
+        // The one asked for goes, and any found destroyed.
+        if (queued && queued.Get() != customer) {
+            ++i;
+            continue;
+        }
+        if (i == 0) ClearSale(queued.Get());
+        checkingCustomer.erase(checkingCustomer.begin() + static_cast<std::ptrdiff_t>(i));
+        --customerCount;
+        removed = true;
+    }
+    if (removed) AlignCustomer();
+}
+
+void QV_Gameplay::ClearSale(QV_Customer* head) {
+    // The products on the counter go with the sale; those already scanned land in the bag.
+    for (const engine::Ref<QV_Item>& item : counterItems_)
+        if (QV_Item* i = item.Get(); i && !i->IsScanned()) engine::Destroy(&i->GetGameObject());
+    counterItems_.clear();
+    itemsCount = 0;
+    totalAmount = givingAmount = changeAmount = receivedAmount = 0;
+    if (head)
+        if (engine::Transform* hand = head->currencyPos.Get()) hand->GetGameObject().SetActive(false);
+    for (const engine::Ref<engine::GameObject>* panel :
+         {&uiElements.cardPaymentPanel, &uiElements.cashPaymentPanel})
+        if (engine::GameObject* p = panel->Get()) p->SetActive(false);
+    if (engine::Text* total = uiElements.totalAmount.Get()) total->text = "$0.00";
+    ClearCurrency();
+    if (gameState == GameStates::CheckOut) hud::ShowButton(uiElements.checkoutBtn, true);
+}
+
+void QV_Gameplay::DropGoneCustomers() {
+    for (const engine::Ref<QV_Customer>& queued : checkingCustomer)
+        if (!queued) {
+            RemoveFromQueue(nullptr);
+            return;
+        }
 }

@@ -68,6 +68,7 @@ void QV_Gameplay::ReplayObjectives() {
 }
 
 void QV_Gameplay::Update() {
+    DropGoneCustomers();
     Raycast();
     SetFurniturePosition();
     const float configured = static_cast<float>(GameManager::Instance().interstitialDelay);

@@ -299,6 +299,9 @@ public:
     void SubmitPayment();
     /// Clears the panel's fields after a payment.
     void ResetPaymentValue();
+    /// What a customer paying cash hands over for `total` at `multiple` times the total: the
+    /// exact total for 1, else whole dollars, never less than the total.
+    static float CashOffer(float total, int multiple);
 
     // [SECTION] Money (store/payment/gameplay_money.cpp)
     /// Rounds to cents, halves away from zero (through double precision).
@@ -362,8 +365,26 @@ private:
     void SpawnSavedFurniture();
     /// Sends a queued customer to its spot; the head arrives to lay out its products.
     void SendToQueueSpot(QV_Customer& customer, int position);
+    /// The first customer of the queue, or null.
+    QV_Customer* QueueHead() const;
+    /// Ends the head's sale without payment: its counter products, the sums, the offer and
+    /// the panels go.
+    void ClearSale(QV_Customer* head);
+    /// Queued customers destroyed meanwhile leave the queue.
+    void DropGoneCustomers();
+    /// The amount the player gave: the typed card amount (-1 for none or an unreadable one) or
+    /// the counted change.
+    float GivenAmount();
+    void ShowGivingAmount();
+    void CashIn(int index, const std::vector<float>& values, const std::vector<std::string>& templates, bool note);
+    /// Puts the player at `refPos`, shows the checkout button while serving, and after `delay`
+    /// switches the walking controls.
+    static engine::Routine ManageCheckout(QV_Gameplay* self, bool activeControls, float delay,
+                                          engine::Ref<engine::Transform> refPos);
 
     engine::EventSubscription<> languageSubscription_;
+    /// The products laid on the counter for the current sale.
+    std::vector<engine::Ref<QV_Item>> counterItems_;
     /// The running flight of each flying object.
     std::unordered_map<engine::ObjectId, engine::RoutineHandle> flights_;
 };

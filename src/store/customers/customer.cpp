@@ -152,8 +152,14 @@ void QV_Customer::OnNoPath() {
         QV_CharacterBehaviour::OnNoPath();
         return;
     }
-    // A queue walk with no path is the checkout's to settle; the customer never queues twice.
-    if (inQueue_) return;
+    // A queued customer that can't reach its spot leaves the queue, and the store.
+    if (inQueue_) {
+        QV_Gameplay* gameplay = QV_Gameplay::Instance();
+        if (!gameplay) return;
+        gameplay->RemoveFromQueue(this);
+        SetDestination(gameplay->finalPoint.Get(), "Walk", true, true, {});
+        return;
+    }
     // The stop can't be reached: it is dropped, and the customer goes on as after an empty stop.
     if (!customerData.empty()) customerData.pop_back();
     CheckForItemsData();

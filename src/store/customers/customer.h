@@ -48,6 +48,9 @@ public:
     const std::vector<engine::Ref<QV_Item>>& ItemsList() const { return itemsList; }
     /// True once the customer has joined the checkout queue.
     bool InQueue() const { return inQueue_; }
+    /// True once its products have been laid on the counter (they are laid once).
+    bool ProductsLaid() const { return productsLaid_; }
+    void MarkProductsLaid() { productsLaid_ = true; }
 
     /// Walks to the last stop.
     void DataAssigned();
@@ -78,4 +81,5 @@ private:
     std::vector<CustomerData> customerData;
     std::vector<engine::Ref<QV_Item>> itemsList;
     bool inQueue_ = false;
+    bool productsLaid_ = false;
 };

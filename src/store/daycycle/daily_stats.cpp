@@ -155,7 +155,7 @@ void QV_DailyStats::SetDailyStats(bool deductTax) {
         // In cents: the money shown must be the money held.
         tax = QV_Gameplay::ParseFloat(totalIncome * kTaxRate);
     } else {
-        save.GameCurrency += taxDeduction;
+        save.GameCurrency = QV_Gameplay::AddMoney(save.GameCurrency, taxDeduction);
     }
     taxDeduction = tax;
     totalProfit = totalIncome - supplyCost - taxDeduction;
@@ -178,7 +178,7 @@ void QV_DailyStats::SetDailyStats(bool deductTax) {
     QV_Gameplay* gameplay = QV_Gameplay::Instance();
     if (deductTax) {
         if (gameplay) gameplay->AppearSFX();
-        save.GameCurrency -= taxDeduction;
+        save.GameCurrency = QV_Gameplay::AddMoney(save.GameCurrency, -taxDeduction);
     } else if (gameplay) {
         gameplay->PurchaseSFX();
     }

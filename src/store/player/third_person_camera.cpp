@@ -62,8 +62,8 @@ void ThirdPersonCamera::Checkingout(bool isCheck, engine::Transform* targetPoint
         pitch = 13;
         if (!tweens || !targetPoint) return;
         // The pivot has no parent now: its local space is the world's.
-        tweens->MoveTo(targetPoint->Position() + glm::vec3(0, 1.64f, 0), 0.5f, true, false, engine::EaseType::linear,
-                       engine::LoopType::none);
+        tweens->MoveTo(targetPoint->Position() + glm::vec3(0, 1.64f, 0), 0.5f, true, false,
+                       engine::EaseType::linear, engine::LoopType::none);
         tweens->RotateTo(targetPoint->EulerAngles() + glm::vec3(15, 0, 0), 0.5f, true, false,
                          engine::EaseType::linear, engine::LoopType::none);
         return;
@@ -71,8 +71,10 @@ void ThirdPersonCamera::Checkingout(bool isCheck, engine::Transform* targetPoint
     pitch = initialAngle;
     if (p) p->SetParent(pivotParent.Get(), true);
     if (tweens) {
-        tweens->MoveTo(glm::vec3(0), kReturnTime, true, false, engine::EaseType::linear, engine::LoopType::none);
-        tweens->RotateTo(glm::vec3(0), kReturnTime, true, false, engine::EaseType::linear, engine::LoopType::none);
+        tweens->MoveTo(glm::vec3(0), kReturnTime, true, false, engine::EaseType::linear,
+                       engine::LoopType::none);
+        tweens->RotateTo(glm::vec3(0), kReturnTime, true, false, engine::EaseType::linear,
+                         engine::LoopType::none);
     }
     // The view is the player's again once the pivot is home.
     returning_ = StartRoutine(ReturnHome(this));
