@@ -63,6 +63,8 @@ public:
     void PutItemInBag();
     /// Adds `_Value` to the held block's door count, then opens or closes the door.
     void ManageAnim(int _Value, bool isOpen);
+    /// Joins the checkout queue (once).
+    void JoinQueue();
     /// Carries a product into `targetPos` in about 1/_Speed s of real time; it ends as its child.
     void MoveItem(engine::Ref<engine::Transform> _Item, engine::Ref<engine::Transform> targetPos,
                   float _Speed);
@@ -73,7 +75,6 @@ protected:
 private:
     static engine::Routine MoveItemRoutine(engine::Ref<engine::Transform> item,
                                            engine::Ref<engine::Transform> target, float speed);
-    void JoinQueue();
     void LeaveWithNothing();
     /// Shows or hides the product at that position of itemsList, if there is one.
     void ShowItem(int index, bool show);
