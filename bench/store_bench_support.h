@@ -1,16 +1,45 @@
 #pragma once
-// Set-up the store benchmarks share: a run's game state back at a new game, and the store
-// scene started headless as the game starts it.
+// Set-up the store benchmarks share: a data folder of their own, a run's game state back at
+// a new game, and the store scene started headless as the game starts it.
 
 #include "content/scenes.h"
+#include "platform/app/log.h"
 #include "platform/core/engine.h"
 #include "platform/core/frame_loop.h"
 #include "platform/input/pointer_dispatch.h"
+#include "platform/storage/stored_settings.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 #include "store/controller/gameplay.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 namespace benchsupport {
+
+// A data folder of its own for one benchmark, with the stored settings reopened there.
+class ScratchDataFolder {
+public:
+    ScratchDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brevant-bench-XXXXXX").string();
+        if (const char* made = mkdtemp(pattern.data())) path_ = made;
+        setenv("BREVANT_DATA_DIR", path_.c_str(), 1);
+        engine::StoredSettings::ResetShared();
+        engine::Debug::SetQuiet(true);
+    }
+    ~ScratchDataFolder() {
+        engine::StoredSettings::ResetShared();
+        engine::Debug::SetQuiet(false);
+        std::error_code error;
+        if (!path_.empty()) std::filesystem::remove_all(path_, error);
+    }
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+
+private:
+    std::string path_;
+};
 
 /// The save record and the run settings at their new-game values, the game's content registered.
 inline void ResetRun() {
