@@ -95,22 +95,6 @@ void BuildBars(GameplayUI& ui, RectTransform& root) {
     ui.adPanel = ad;
 }
 
-void BuildPricePanel(GameplayUI& ui, RectTransform& root) {
-    GameObject* panel =
-        HiddenPanel("ItemPricePanel", root, {0.5f, 0.5f}, {0, 0}, {900, 640}, {0.1f, 0.12f, 0.16f, 0.95f});
-    ui.itemPricePanel = panel;
-    RectTransform& rect = RectTransform::Of(*panel);
-    RectTransform* image = Rect("ItemImg", rect, {0.5f, 1}, {-300, -120}, {160, 160});
-    ui.itemImg = Panel(*image, {1, 1, 1, 1}, false);
-    ui.itemName = Label("ItemName", rect, {0.5f, 1}, {100, -80}, {560, 60}, 38);
-    ui.itemPrice = Label("ItemPrice", rect, {0.5f, 1}, {100, -150}, {560, 50}, 32);
-    ui.currentPrice = Label("CurrentPrice", rect, {0.5f, 0.5f}, {-200, 40}, {380, 60}, 36);
-    ui.marketPrice = Label("MarketPrice", rect, {0.5f, 0.5f}, {200, 40}, {380, 60}, 36);
-    ui.itemProfit = Label("ItemProfit", rect, {0.5f, 0.5f}, {0, -30}, {760, 50}, 32);
-    ui.priceSlider = MakeSlider("PriceSlider", rect, {0.5f, 0.5f}, {0, -110}, {760, 40}, true);
-    ui.priceEnergy = Label("PriceEnergy", rect, {0.5f, 0}, {0, 70}, {400, 50}, 32);
-}
-
 void BuildPaymentPanels(GameplayUI& ui, RectTransform& root) {
     GameObject* card =
         HiddenPanel("CardPaymentPanel", root, {1, 0.5f}, {-420, 0}, {700, 820}, {0.1f, 0.12f, 0.16f, 0.95f});
@@ -226,7 +210,7 @@ void BuildStoreHud(QV_Gameplay& gameplay) {
     BuildBars(ui, root);
     BuildActionButtons(ui, root);
     BuildCartonPanel(gameplay, root);
-    BuildPricePanel(ui, root);
+    BuildPricePanel(gameplay, root);
     BuildPaymentPanels(ui, root);
     BuildTutorialPanels(gameplay, root);
     BuildSettingsPanel(gameplay.settingsUI, root);

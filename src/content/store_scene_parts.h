@@ -32,6 +32,9 @@ void BuildStoreLayout(QV_Gameplay& gameplay);
 void BuildPlayer(QV_Gameplay& gameplay);
 /// The HUD canvas with every element the controller drives.
 void BuildStoreHud(QV_Gameplay& gameplay);
+/// The price panel, hidden, with its buttons and the set-price button wired (that button is
+/// built first, with the other action buttons).
+void BuildPricePanel(QV_Gameplay& gameplay, engine::RectTransform& root);
 /// The three sound sources and the effect clips.
 void BuildStoreSounds(QV_Gameplay& gameplay);
 /// The day cycle with its sun.

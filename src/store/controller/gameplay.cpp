@@ -6,6 +6,7 @@
 #include "platform/app/random.h"
 #include "platform/core/context.h"
 #include "platform/core/time.h"
+#include "platform/ui/slider.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 
@@ -52,6 +53,13 @@ void QV_Gameplay::Start() {
     // The spawn interval is drawn once per scene.
     spawnInterval = engine::Random::Range(5, 12);
     InvokeRepeating(&QV_Gameplay::SpawnCustomer, 1, static_cast<float>(spawnInterval));
+    // Every change of the price slider, by the player or by code, updates the price panel.
+    if (engine::Slider* slider = uiElements.priceSlider.Get()) {
+        const engine::Ref<QV_Gameplay> self(this);
+        slider->onValueChanged.AddListener([self](float) {
+            if (QV_Gameplay* gameplay = self.Get()) gameplay->OnTagPriceChange();
+        });
+    }
     if (engine::Transform* point = furniturePoint.Get())
         point->SetLocalPosition(point->Forward() * -rayLength);
 }

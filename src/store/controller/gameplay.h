@@ -216,6 +216,25 @@ public:
     /// The storage hint for a carton of that kind.
     std::string InstructionText(ShelfType shelfType) const;
 
+    // [SECTION] Pricing (store/pricing/gameplay_pricing.cpp)
+    /// The set-price button: opens the price panel for the aimed block's tag.
+    void SetPrice();
+    /// Opens the price panel for the product on the tag's block; nothing for an empty block.
+    void SetItemPrice(QV_PriceTag& tag);
+    /// The panel's feedback on the slider's price, in whole cents as shown: the price, the
+    /// profit per unit and the energy the price would cost.
+    void OnTagPriceChange();
+    /// The step buttons: the price one cent up or down, within the slider's range.
+    void ManageItemPrice(bool addPrice);
+    /// The confirm button: stores the price, takes its energy and refreshes every tag, then
+    /// closes the panel; short of energy it refuses and the panel stays open.
+    void SaveItemPrice();
+
+private:
+    void StorePrice(QV_ItemData& product, float price);
+    void ClosePricePanel();
+
+public:
     // [SECTION] Furniture placement (store/furniture/gameplay_furniture.cpp)
     /// The long press on the selected piece.
     void StartAdjustment();
