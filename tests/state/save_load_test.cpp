@@ -131,7 +131,7 @@ TEST_F(SaveLoadTest, SavingTwiceWithoutAChangeStoresTheSameText) {
 
 TEST_F(SaveLoadTest, UnsavedMoneyIsLostOnRestart) {
     SaveLoad::LoadProgress();
-    SaveData::Instance().GameCurrency += 50;  // a payment: not saved by itself
+    SaveData::Instance().GameCurrency += 50;  // changed in memory only
     RestartGame();
     SaveLoad::LoadProgress();
     EXPECT_FLOAT_EQ(SaveData::Instance().GameCurrency, 20);

@@ -8,6 +8,8 @@
 #include "store/controller/hud_helpers.h"
 #include "store/customers/customer.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kToCounterSpeed = 3, kToCounterHeight = 0.4f;
@@ -27,9 +29,11 @@ void QV_Gameplay::AlignCustomer() {
 
 void QV_Gameplay::SendToQueueSpot(QV_Customer& customer, int position) {
     customer.canCheckout = position == 0;
-    engine::Transform* spot = position < static_cast<int>(checkoutPoints.size())
-                                  ? checkoutPoints[static_cast<std::size_t>(position)].Get()
-                                  : nullptr;
+    // A customer past the last spot waits at the last one.
+    engine::Transform* spot =
+        checkoutPoints.empty()
+            ? nullptr
+            : checkoutPoints[std::min(static_cast<std::size_t>(position), checkoutPoints.size() - 1)].Get();
     std::function<void()> arrival;
     if (customer.canCheckout) {
         const engine::Ref<QV_Gameplay> self(this);
