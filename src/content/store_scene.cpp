@@ -40,6 +40,10 @@ void BuildStoreScene() {
     gameplay->containersList = catalogue.Furniture();
     gameplay->shelvesBox = "Box_Furniture";
     gameplay->customerPrefabs = CustomerTemplateNames();
+    gameplay->dollarsList = NoteTemplateNames();
+    gameplay->centsList = CoinTemplateNames();
+    gameplay->bankCard = kBankCardTemplate;
+    gameplay->creditCard = kCreditCardTemplate;
     errors.clear();
     if (const ObjectiveChain* chain = ObjectiveChain::Load(errors))
         gameplay->objectivesList = chain->objectives;

@@ -3,6 +3,7 @@
 // masks, the room and its fixed points, the player and view, the HUD, the sounds, the customers.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -53,6 +54,15 @@ engine::GameObject* BuildFurniture(const QV_ItemData& data);
 void RegisterCustomerTemplates();
 /// The customer templates' names, in the order the store uses them.
 const std::vector<std::string>& CustomerTemplateNames();
+
+/// Registers the note, coin and card templates.
+void RegisterMoneyTemplates();
+/// The note templates for $1, $5, $10, $20 and $50, and the coin templates for 1, 5, 10, 25
+/// and 50 cents, in that order.
+const std::vector<std::string>& NoteTemplateNames();
+const std::vector<std::string>& CoinTemplateNames();
+inline constexpr std::string_view kBankCardTemplate = "BankCard";
+inline constexpr std::string_view kCreditCardTemplate = "CreditCard";
 
 /// A solid box: a cube renderer of that colour and a box collider, on `layer`.
 engine::GameObject* MakeBlock(const std::string& name, engine::Transform* parent, float x, float y, float z,

@@ -1,6 +1,6 @@
 // The templates the catalogue names: one simple model per product, a carton per storage kind
 // and one for furniture, and (in store_furniture.cpp) one furniture piece per kind; the
-// customers are in store_customers.cpp.
+// customers are in store_customers.cpp and the money in store_money.cpp.
 //
 // Sizes are chosen so that a carton holds exactly the pack the shop sells: a carton lays out
 // two rows of as many products as fit along its length, at most the pack size a row, so a
@@ -228,6 +228,7 @@ void RegisterStoreTemplates() {
         }
     }
     RegisterCustomerTemplates();
+    RegisterMoneyTemplates();
 }
 
 }  // namespace content
