@@ -98,7 +98,13 @@ void BuildCounter(QV_Gameplay& gameplay, Transform* root) {
                                             {4.05f, 1.02f, 2.1f + 0.22f * static_cast<float>(i)}));
     gameplay.packagePoint = Point("PackagePoint", root, {4.3f, 1.02f, 4.05f});
     gameplay.currencyPoint = Point("CurrencyPoint", root, {4.45f, 1.02f, 1.95f});
-
+    // The change tray under that point, and on the player's side the open cash drawer, from
+    // whose top counted notes and coins fly up over the counter's edge onto the tray.
+    MakePart("ChangeTray", *root, engine::PrimitiveMesh::Cube, {4.45f, 1.005f, 1.95f}, {0.42f, 0.01f, 0.34f},
+             {0.2f, 0.22f, 0.25f, 1});
+    MakePart("CashDrawer", *root, engine::PrimitiveMesh::Cube, {4.78f, 0.93f, 1.95f}, {0.16f, 0.1f, 0.4f},
+             {0.3f, 0.3f, 0.32f, 1});
+    gameplay.cashDrawerPoint = Point("CashDrawerPoint", root, {4.78f, 0.98f, 1.95f});
 
     // The cashier's place behind the counter; the hired cashier stands there.
     MakeTarget("CashierPlace", root, DetectedItem::Cashier, {5.6f, 0.05f, 1.8f}, {0.8f, 0.1f, 0.8f},
