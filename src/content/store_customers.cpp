@@ -1,6 +1,7 @@
 // The customer templates: four figures of plain parts, each with the customer component and its
 // animation player on the root. A figure stands on its origin and faces +Z. Its parts have no
-// colliders, so customers block neither the player, the aim rays nor the navigation mesh.
+// colliders, so customers block neither the player, the aim rays nor the navigation mesh; only
+// the money holder, shown while the customer pays, has one, for the tap on the money.
 //
 // The figure's limbs hang from pivots (hips and shoulders) so the states turn them about X: a
 // negative angle swings a limb forward. Every state keys every limb, so whichever state played
@@ -11,7 +12,9 @@
 #include "platform/animation/animator.h"
 #include "platform/core/engine.h"
 #include "platform/math/euler.h"
+#include "platform/physics/box_collider.h"
 #include "store/customers/customer.h"
+#include "store/payment/currency_click.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -202,11 +205,16 @@ GameObject* BuildBag(Transform& armLeft, const Proportions& p) {
 }
 
 // The money holder sits where the right hand is held out when paying, so the offered card or
-// notes appear in the hand.
+// notes appear in the hand. It is the money's tap target: a box around the hand on the aim
+// layer (the money itself has no collider), with the component that takes the tap.
 GameObject* BuildMoneyHolder(Transform& root, const Proportions& p) {
+    constexpr float kTapBox = 0.25f;
     GameObject* holder = GameObject::Create("CurrencyHolder", &root);
+    holder->SetLayer(kRaycastLayer);
     const glm::vec3 reach = QuatFromEuler({kPayAngle, 0, 0}) * p.hand;
     holder->GetTransform().SetLocalPosition(p.body + p.shoulderRight + reach);
+    holder->AddComponent<BoxCollider>()->size = glm::vec3(kTapBox);
+    holder->AddComponent<QV_CurrencyClick>();
     holder->SetActive(false);
     return holder;
 }
@@ -365,6 +373,7 @@ GameObject* BuildCustomer(const CustomerLook& look) {
     customer->handPos = &hand->GetTransform();
     customer->shoppoingBag = bag;
     customer->currencyPos = &holder->GetTransform();
+    customer->currencyClick = holder->GetComponent<QV_CurrencyClick>();
     return root;
 }
 

@@ -1,9 +1,13 @@
+#include "content/store_scene_parts.h"
 #include "platform/animation/animator.h"
 #include "platform/core/engine.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/renderer_bounds.h"
 #include "store/controller/gameplay.h"
 #include "store/customers/customer.h"
+#include "store/payment/currency_click.h"
 #include "support/store_driver.h"
 #include "support/vector_expect.h"
 
@@ -82,8 +86,24 @@ TEST_F(CustomerTemplatesTest, TheStoreHasFourCustomersStandingOnTheFloorWithHidd
             ASSERT_NE(customer->currencyPos.Get(), nullptr);
             EXPECT_FALSE(customer->shoppoingBag->ActiveSelf());
             EXPECT_FALSE(customer->currencyPos->GetGameObject().ActiveSelf());
-            // Nothing of a customer stops the player, the aim or the navigation mesh.
-            EXPECT_TRUE(root.GetComponentsInChildren<engine::Collider>(true).empty());
+            // Nothing of a customer stops the player, the aim or the navigation mesh, but the
+            // money holder takes the tap on the offered money: a box on the aim layer.
+            const std::vector<engine::Collider*> colliders =
+                root.GetComponentsInChildren<engine::Collider>(true);
+            ASSERT_EQ(colliders.size(), 1u);
+            engine::GameObject& holder = customer->currencyPos->GetGameObject();
+            EXPECT_EQ(&colliders[0]->GetGameObject(), &holder);
+            EXPECT_EQ(holder.Layer(), content::kRaycastLayer);
+            EXPECT_NE(engine::Physics::kDefaultRaycastLayers & (1u << holder.Layer()), 0u);
+            const auto* box = dynamic_cast<const engine::BoxCollider*>(colliders[0]);
+            ASSERT_NE(box, nullptr);
+            testsupport::ExpectNear(box->size, glm::vec3(0.25f), 1e-4f);
+            ASSERT_NE(customer->currencyClick.Get(), nullptr);
+            EXPECT_EQ(&customer->currencyClick->GetGameObject(), &holder);
+            EXPECT_EQ(customer->currencyClick->isClickable, Clickable::No);
+            // It is held out at about a metre, within the customer's reach.
+            EXPECT_GT(holder.GetTransform().Position().y, 0.95f);
+            EXPECT_LT(holder.GetTransform().Position().y, 1.25f);
             for (const char* state : {"Idle", "Walk"}) {
                 SCOPED_TRACE(state);
                 ASSERT_TRUE(animator->HasState(state));
