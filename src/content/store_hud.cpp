@@ -24,8 +24,11 @@ void BuildTopBar(GameplayUI& ui, RectTransform& root) {
     RectTransform* bar = Rect("TopBar", root, {0.5f, 1}, {0, -60}, {1900, 100});
     Panel(*bar, {0, 0, 0, 0}, false);
     ui.gameCurrency = Label("GameCurrency", *bar, {0, 0.5f}, {180, 0}, {320, 80}, 44, "$ 0.00");
-    ui.plusCurrency = Label("PlusCurrency", *bar, {0, 0.5f}, {180, -70}, {320, 60}, 36);
+    // The money gained by a sale shows under the money for a moment, in its own holder.
+    RectTransform* gain = Rect("PlusCurrencyHolder", *bar, {0, 0.5f}, {180, -70}, {320, 60});
+    ui.plusCurrency = Label("PlusCurrency", *gain, {0.5f, 0.5f}, {0, 0}, {320, 60}, 36);
     ui.plusCurrency->color = {0.3f, 1, 0.4f, 1};
+    gain->GetGameObject().SetActive(false);
     ui.gameEnergy = Label("GameEnergy", *bar, {0, 0.5f}, {480, 0}, {200, 80}, 44, "0");
     ui.storeLevel = Label("StoreLevel", *bar, {0.5f, 0.5f}, {0, 18}, {500, 50}, 34);
     ui.levelSlider = MakeSlider("LevelSlider", *bar, {0.5f, 0.5f}, {0, -22}, {500, 22}, false);
@@ -95,31 +98,6 @@ void BuildBars(GameplayUI& ui, RectTransform& root) {
     ui.adPanel = ad;
 }
 
-void BuildPaymentPanels(GameplayUI& ui, RectTransform& root) {
-    GameObject* card =
-        HiddenPanel("CardPaymentPanel", root, {1, 0.5f}, {-420, 0}, {700, 820}, {0.1f, 0.12f, 0.16f, 0.95f});
-    ui.cardPaymentPanel = card;
-    RectTransform& cardRect = RectTransform::Of(*card);
-    ui.paymentType = Label("PaymentType", cardRect, {0.5f, 1}, {0, -50}, {660, 60}, 40);
-    ui.totalAmount = Label("TotalAmount", cardRect, {0.5f, 1}, {0, -120}, {660, 50}, 36);
-    ui.paymentInfo = Label("PaymentInfo", cardRect, {0.5f, 1}, {0, -180}, {660, 50}, 30);
-    RectTransform* field = Rect("InputField", cardRect, {0.5f, 1}, {0, -260}, {600, 80});
-    Panel(*field, {1, 1, 1, 1});
-    auto* input = field->GetGameObject().AddComponent<InputField>();
-    input->SetContentType(InputContentType::DecimalNumber);
-    Text* visible = Label("InputTxtVisible", *field, {0.5f, 0.5f}, {0, 0}, {580, 70}, 40);
-    visible->color = {0, 0, 0, 1};
-    input->SetTextComponent(visible);
-    ui.inputField = input;
-    ui.inputTxtVisible = visible;
-
-    GameObject* cash =
-        HiddenPanel("CashPaymentPanel", root, {1, 0.5f}, {-420, 0}, {700, 520}, {0.1f, 0.12f, 0.16f, 0.95f});
-    ui.cashPaymentPanel = cash;
-    RectTransform& cashRect = RectTransform::Of(*cash);
-    ui.receivedAmount = Label("ReceivedAmount", cashRect, {0.5f, 1}, {0, -80}, {660, 50}, 36);
-    ui.changeAmount = Label("ChangeAmount", cashRect, {0.5f, 1}, {0, -160}, {660, 50}, 36);
-    ui.givingAmount = Label("GivingAmount", cashRect, {0.5f, 1}, {0, -240}, {660, 50}, 36);
 }
 
 void BuildCartonPanel(QV_Gameplay& gameplay, RectTransform& root) {
@@ -211,7 +189,7 @@ void BuildStoreHud(QV_Gameplay& gameplay) {
     BuildActionButtons(ui, root);
     BuildCartonPanel(gameplay, root);
     BuildPricePanel(gameplay, root);
-    BuildPaymentPanels(ui, root);
+    BuildPaymentPanels(gameplay, root);
     BuildTutorialPanels(gameplay, root);
     BuildSettingsPanel(gameplay.settingsUI, root);
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/rect_transform.h"
 #include "state/catalogue.h"
 #include "store/aim/raycast_item.h"
+#include "store/checkout/cash_counter.h"
 #include "store/controller/gameplay.h"
 #include "store/daycycle/daily_stats.h"
 #include "store/daycycle/store_badge.h"
@@ -59,14 +60,18 @@ void BuildStoreScene() {
     WireActionButtons(*gameplay);
 }
 
+void WireClick(engine::Button& button, QV_Gameplay& gameplay, std::function<void(QV_Gameplay&)> action) {
+    const engine::Ref<QV_Gameplay> controller(&gameplay);
+    button.onClick.AddCall(engine::Ref<engine::Object>(&gameplay), [controller, action = std::move(action)] {
+        if (QV_Gameplay* g = controller.Get()) action(*g);
+    });
+}
+
 void WireActionButtons(QV_Gameplay& gameplay) {
     const engine::Ref<QV_Gameplay> controller(&gameplay);
     const engine::Ref<engine::Object> target(&gameplay);
     auto wire = [&](const engine::Ref<engine::Button>& button, void (*action)(QV_Gameplay&)) {
-        if (engine::Button* b = button.Get())
-            b->onClick.AddCall(target, [controller, action] {
-                if (QV_Gameplay* g = controller.Get()) action(*g);
-            });
+        if (engine::Button* b = button.Get()) WireClick(*b, gameplay, action);
     };
     GameplayUI& ui = gameplay.uiElements;
     wire(ui.openBtn, [](QV_Gameplay& g) { g.OpenBox(true); });
@@ -76,6 +81,7 @@ void WireActionButtons(QV_Gameplay& gameplay) {
     // A quarter turn back is three quarter turns on: the snap would round -90 up to 0.
     wire(ui.rotLeftBtn, [](QV_Gameplay& g) { g.RotateFurniture(3); });
     wire(ui.rotRightBtn, [](QV_Gameplay& g) { g.RotateFurniture(1); });
+    wire(ui.checkoutBtn, [](QV_Gameplay& g) { g.LeaveCheckout(); });
     for (const engine::Ref<engine::GameObject>& panel : gameplay.instructionList)
         if (engine::GameObject* p = panel.Get())
             if (auto* ok = p->GetComponentInChildren<engine::Button>(true))
@@ -93,6 +99,15 @@ void WireActionButtons(QV_Gameplay& gameplay) {
             target->onClick.AddCall(target, [controller] {
                 if (QV_Gameplay* g = controller.Get()) g->ObjectiveStatus();
             });
+    // Tapping the counter starts serving.
+    if (engine::GameObject* counter = engine::GameObject::Find("CashCounter"))
+        if (auto* target = counter->GetComponent<QV_RaycastItem>())
+            if (auto* cashCounter = counter->GetComponent<QV_CashCounter>()) {
+                const engine::Ref<QV_CashCounter> counterRef(cashCounter);
+                target->onClick.AddCall(engine::Ref<engine::Object>(cashCounter), [counterRef] {
+                    if (QV_CashCounter* c = counterRef.Get()) c->StartCheckout();
+                });
+            }
 }
 
 void SetUpStoreLayers(QV_Gameplay& gameplay) {

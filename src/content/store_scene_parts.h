@@ -2,11 +2,13 @@
 // The pieces the store scene is built from, each in the file named after it: the layers and aim
 // masks, the room and its fixed points, the player and view, the HUD, the sounds, the customers.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+class Button;
 class GameObject;
 class Light;
 class RectTransform;
@@ -36,14 +38,19 @@ void BuildStoreHud(QV_Gameplay& gameplay);
 /// The price panel, hidden, with its buttons and the set-price button wired (that button is
 /// built first, with the other action buttons).
 void BuildPricePanel(QV_Gameplay& gameplay, engine::RectTransform& root);
+/// The payment header (heading and total), the card keypad and the cash tray panels, with
+/// their buttons wired to the controller.
+void BuildPaymentPanels(QV_Gameplay& gameplay, engine::RectTransform& root);
 /// The three sound sources and the effect clips.
 void BuildStoreSounds(QV_Gameplay& gameplay);
 /// The day cycle with its sun.
 QV_DailyStats* BuildDayCycle(engine::Light* sun);
 /// The day and clock in the top bar and the end-of-day report panel.
 void BuildDayHud(QV_DailyStats& stats, engine::RectTransform& root);
-/// The carton and furniture buttons' actions.
+/// The action buttons', the counter's and the checkout button's actions.
 void WireActionButtons(QV_Gameplay& gameplay);
+/// Wires a button's click to an action on the controller (skipped once it is gone).
+void WireClick(engine::Button& button, QV_Gameplay& gameplay, std::function<void(QV_Gameplay&)> action);
 
 /// A furniture piece of that catalogue entry, with its shelf blocks, price tags, customer
 /// points and door or lids.
