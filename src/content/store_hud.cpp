@@ -98,8 +98,6 @@ void BuildBars(GameplayUI& ui, RectTransform& root) {
     ui.adPanel = ad;
 }
 
-}
-
 void BuildCartonPanel(QV_Gameplay& gameplay, RectTransform& root) {
     GameObject* panel = HiddenPanel("ItemBoxSlot", root, {0, 0.5f}, {330, 120}, {560, 260});
     panel->GetComponent<Image>()->raycastTarget = false;

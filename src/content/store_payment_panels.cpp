@@ -58,6 +58,10 @@ void BuildHeader(GameplayUI& ui, RectTransform& root) {
     ui.totalAmount =
         Label("TotalAmount", *header, {1, 0.5f}, {-130, 0}, {240, 90}, 52, "$0.00", TextAnchor::MiddleRight);
     ui.totalAmount->fontStyle = FontStyle::Bold;
+    // Shown while the player serves at the counter; it never takes a tap.
+    ui.paymentType->raycastTarget = false;
+    ui.totalAmount->raycastTarget = false;
+    header->GetGameObject().SetActive(false);
 }
 
 // The card terminal: the hint, the display and a keypad of 0 to 9, "." and delete, with the

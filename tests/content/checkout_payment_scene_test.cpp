@@ -194,8 +194,8 @@ TEST_F(CheckoutPaymentSceneTest, PaymentTextsSitInTheObjectsThePaymentShowsAndHi
     for (const engine::Ref<engine::Text>& text : {ui.paymentType, ui.totalAmount}) {
         ASSERT_TRUE(text);
         EXPECT_FALSE(inside(*text, card) || inside(*text, cash)) << text->GetGameObject().Name();
-        EXPECT_TRUE(text->GetTransform().Parent()->GetGameObject().ActiveInHierarchy())
-            << "the header is shown";
+        EXPECT_FALSE(text->GetTransform().Parent()->GetGameObject().ActiveSelf())
+            << "the header shows only while serving";
     }
     ASSERT_TRUE(ui.paymentInfo && ui.inputTxtVisible && ui.inputField);
     EXPECT_TRUE(inside(*ui.paymentInfo, card));

@@ -3,6 +3,7 @@
 #include "platform/app/application.h"
 #include "platform/app/log.h"
 #include "platform/app/screen.h"
+#include "platform/core/behaviour.h"
 #include "platform/core/context.h"
 #include "platform/core/game_object.h"
 #include "platform/core/objects.h"
@@ -10,6 +11,7 @@
 #include "platform/core/transform.h"
 #include "platform/input/on_screen_joystick.h"
 #include "platform/input/touch_pad.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer_bounds.h"
 #include "platform/ui/canvas.h"
@@ -258,23 +260,43 @@ bool PadOnTop(const TouchPad& pad, glm::vec2 point) {
     return false;
 }
 
+// Whether a press at that point would also reach an object of the scene that takes taps: the
+// look pad passes presses through, so a grip over an armed object would act on it.
+bool ReachesTapTarget(glm::vec2 point) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    RaycastHit hit;
+    if (!Physics::Raycast(camera->ScreenPointToRay(point), hit, 1000.0f, Physics::kDefaultRaycastLayers))
+        return false;
+    const GameObject* object = hit.GetGameObject();
+    if (!object) return false;
+    for (const auto& component : object->Components())
+        if (dynamic_cast<const Behaviour*>(component.get())) return true;
+    return false;
+}
+
 // Where a finger goes down on the look pad for a stroke: so that the stroke stays on the pad
-// when it can, and never on a button over it. None when no part of the pad is uncovered.
+// when it can, never on a button over it, and, where the pad allows, not over a scene object
+// that takes taps (a look must not tap). None when no part of the pad is uncovered.
 std::optional<glm::vec2> GripPoint(const TouchPad& pad, glm::vec2 stroke) {
     const UiRect area = pad.GetRectTransform().PixelRect();
     if (area.width < 2 || area.height < 2) return std::nullopt;
     const glm::vec2 low = area.Min() + 1.0f, high = area.Max() - 1.0f;
     const glm::vec2 preferred = glm::clamp(area.Center() - stroke * 0.5f, low, high);
-    if (PadOnTop(pad, preferred)) return preferred;
+    if (PadOnTop(pad, preferred) && !ReachesTapTarget(preferred)) return preferred;
     constexpr int kSteps = 12;
-    std::optional<glm::vec2> best;
+    std::optional<glm::vec2> best, bestTapping;
+    const auto closer = [&](const std::optional<glm::vec2>& current, glm::vec2 p) {
+        return !current || glm::distance(p, preferred) < glm::distance(*current, preferred);
+    };
     for (int i = 0; i <= kSteps; ++i)
         for (int j = 0; j <= kSteps; ++j) {
             const glm::vec2 p = glm::mix(low, high, glm::vec2(i, j) / float(kSteps));
-            if (PadOnTop(pad, p) && (!best || glm::distance(p, preferred) < glm::distance(*best, preferred)))
-                best = p;
+            if (!PadOnTop(pad, p)) continue;
+            std::optional<glm::vec2>& slot = ReachesTapTarget(p) ? bestTapping : best;
+            if (closer(slot, p)) slot = p;
         }
-    return best;
+    return best ? best : bestTapping;
 }
 
 // Yaw (degrees about +Y, from +Z towards +X) and pitch (degrees, up positive) of a direction.

@@ -29,6 +29,12 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* o = object.Get()) o->SetActive(active);
 }
 
+// The sale's total (and the payment heading) show in a header while the player serves.
+void ShowTotal(const engine::Ref<engine::Text>& total, bool show) {
+    if (const engine::Text* t = total.Get())
+        if (engine::Transform* header = t->GetTransform().Parent()) header->GetGameObject().SetActive(show);
+}
+
 }  // namespace
 
 QV_Customer* QV_Gameplay::QueueHead() const {
@@ -52,6 +58,7 @@ void QV_Gameplay::StartCheckout() {
     SetActive(uiElements.playerControls, false);
     SetActive(uiElements.instructionBar, false);
     SetInteractable(uiElements.storeBtn, false);
+    ShowTotal(uiElements.totalAmount, true);
     StartRoutine(ManageCheckout(this, false, 0.1f, counter->checkoutPoint));
     if (QV_Customer* head = QueueHead())
         for (const engine::Ref<QV_Item>& item : head->ItemsList())
@@ -88,6 +95,7 @@ void QV_Gameplay::LeaveCheckout() {
         for (const engine::Ref<QV_Item>& item : head->ItemsList())
             if (QV_Item* i = item.Get()) i->ManageClickable(Clickable::No);
     SetInteractable(uiElements.storeBtn, true);
+    ShowTotal(uiElements.totalAmount, false);
 }
 
 void QV_Gameplay::ItemClicked(QV_Item& _Item) {
