@@ -51,29 +51,6 @@ constexpr int kCartonCount = 40;
 // product (Shelf_Large, 24 a pack), aimed at the first block of the first large shelf.
 constexpr int kCarriedProduct = 9;
 
-// A data folder of its own for one benchmark, with the stored settings reopened there.
-class ScratchDataFolder {
-public:
-    ScratchDataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brevant-bench-XXXXXX").string();
-        if (const char* made = mkdtemp(pattern.data())) path_ = made;
-        setenv("BREVANT_DATA_DIR", path_.c_str(), 1);
-        engine::StoredSettings::ResetShared();
-        engine::Debug::SetQuiet(true);
-    }
-    ~ScratchDataFolder() {
-        engine::StoredSettings::ResetShared();
-        engine::Debug::SetQuiet(false);
-        std::error_code error;
-        if (!path_.empty()) std::filesystem::remove_all(path_, error);
-    }
-    ScratchDataFolder(const ScratchDataFolder&) = delete;
-    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
-
-private:
-    std::string path_;
-};
-
 // Full-precision floats like those physics leaves in positions and rotations.
 float Jitter(std::mt19937& random, float around, float spread) {
     return around + std::uniform_real_distribution<float>(-spread, spread)(random);
@@ -204,7 +181,7 @@ void SaveTextSize(benchmark::State& state) {
 
 static void BM_SaveProgressFullStore(benchmark::State& state) {
     engine::ScopedContext context;
-    ScratchDataFolder folder;
+    benchsupport::ScratchDataFolder folder;
     benchsupport::ResetRun();
     FillFullSave(SaveData::Instance());
     SaveLoad::SaveProgress();
@@ -220,7 +197,7 @@ BENCHMARK(BM_SaveProgressFullStore)->Unit(benchmark::kMillisecond);
 // the text differs (its length too, most times) and the stored value is rewritten in full.
 static void BM_SaveProgressFullStoreAfterAMove(benchmark::State& state) {
     engine::ScopedContext context;
-    ScratchDataFolder folder;
+    benchsupport::ScratchDataFolder folder;
     benchsupport::ResetRun();
     FillFullSave(SaveData::Instance());
     SaveLoad::SaveProgress();
@@ -259,7 +236,7 @@ BENCHMARK(BM_SaveTextFullStore)->Unit(benchmark::kMillisecond);
 
 static void BM_PlaceItemFullStore(benchmark::State& state) {
     engine::ScopedContext context;
-    ScratchDataFolder folder;
+    benchsupport::ScratchDataFolder folder;
     engine::PointerDispatch::Install();
     content::RegisterContent();
     StoreFullSave();
@@ -334,7 +311,7 @@ BENCHMARK(BM_PlaceItemFullStore)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 static void BM_RestoredCartonsSaveFrame(benchmark::State& state) {
     engine::ScopedContext context;
-    ScratchDataFolder folder;
+    benchsupport::ScratchDataFolder folder;
     engine::PointerDispatch::Install();
     content::RegisterContent();
 
@@ -400,7 +377,7 @@ BENCHMARK(BM_RestoredCartonsSaveFrame)->UseManualTime()->Unit(benchmark::kMillis
 // The frame before it, for comparison: the same store without the saves.
 static void BM_FullStoreFrame(benchmark::State& state) {
     engine::ScopedContext context;
-    ScratchDataFolder folder;
+    benchsupport::ScratchDataFolder folder;
     engine::PointerDispatch::Install();
     content::RegisterContent();
     StoreFullSave();
