@@ -1,6 +1,6 @@
 #pragma once
-// Set-up the store benchmarks share: a data folder of their own, a run's game state back at
-// a new game, and the store scene started headless as the game starts it.
+// Set-up the store benchmarks share: a data folder of their own, a run's game state back at a
+// new game, and the store scene started headless as the game starts it.
 
 #include "content/scenes.h"
 #include "platform/app/log.h"
@@ -15,10 +15,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace benchsupport {
 
-// A data folder of its own for one benchmark, with the stored settings reopened there.
+/// A data folder of its own for one benchmark under the system's temporary folder, with the
+/// stored settings reopened there and the log quiet; removed at the end.
 class ScratchDataFolder {
 public:
     ScratchDataFolder() {
@@ -48,12 +50,19 @@ inline void ResetRun() {
     content::RegisterContent();
 }
 
-/// The store scene with a new game taken as loaded, its first frames run.
-inline QV_Gameplay* StartStore() {
+/// The store scene loaded now from the save record as it is, taken as loaded: its objects have
+/// had Awake, not Start.
+inline QV_Gameplay* LoadStore() {
     engine::PointerDispatch::Install();
-    ResetRun();
     GameManager::Instance().Initialized = true;
     engine::SceneManager::LoadSceneNow(content::kGameplayScene);
+    return QV_Gameplay::Instance();
+}
+
+/// The store scene with a new game taken as loaded, its first frames run.
+inline QV_Gameplay* StartStore() {
+    ResetRun();
+    LoadStore();
     for (int i = 0; i < 2; ++i) engine::FrameLoop::RunFrame(1.0 / 60.0);
     return QV_Gameplay::Instance();
 }
