@@ -24,22 +24,46 @@ float SafeDepth(float z) {
     return z < 0 ? -kTiny : kTiny;
 }
 
+// The cameras of a context, in the order they were made: the render step asks for them every
+// frame, and looking them up among all objects would cost as much as the rest of a frame.
+struct CameraRegistry {
+    std::vector<Camera*> cameras;
+};
+
+// The live cameras: on active objects, neither being destroyed.
+std::vector<Camera*> LiveCameras() {
+    std::vector<Camera*> live;
+    const CameraRegistry* registry = Ctx().FindModule<CameraRegistry>();
+    if (!registry) return live;
+    for (Camera* camera : registry->cameras) {
+        const GameObject& object = camera->GetGameObject();
+        if (camera->IsDestroying() || object.IsDestroying() || !object.ActiveInHierarchy()) continue;
+        live.push_back(camera);
+    }
+    return live;
+}
+
 }  // namespace
 
 Camera::Camera() {
     // Make sure the render step is registered before the first frame that needs it.
     RenderSystem::Current();
+    Ctx().Module<CameraRegistry>().cameras.push_back(this);
+}
+
+Camera::~Camera() {
+    if (CameraRegistry* registry = Ctx().FindModule<CameraRegistry>()) std::erase(registry->cameras, this);
 }
 
 Camera* Camera::Main() {
-    for (Camera* camera : FindObjectsOfType<Camera>())
+    for (Camera* camera : LiveCameras())
         if (camera->Enabled() && camera->GetGameObject().CompareTag(kMainCameraTag)) return camera;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> cameras;
-    for (Camera* camera : FindObjectsOfType<Camera>())
+    for (Camera* camera : LiveCameras())
         if (camera->Enabled()) cameras.push_back(camera);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });

@@ -54,6 +54,7 @@ public:
     std::shared_ptr<RenderTexture> targetTexture;
 
     Camera();
+    ~Camera() override;
 
     /// The first enabled camera on an active object tagged "MainCamera", or null.
     static Camera* Main();
