@@ -14,6 +14,7 @@
 #include "platform/core/transform.h"
 #include "store/controller/game_states.h"
 #include "store/controller/gameplay_groups.h"
+#include "store/deliveries/delivery.h"
 #include "store/objectives/game_objectives.h"
 
 #include <glm/vec4.hpp>
@@ -321,6 +322,11 @@ public:
     /// What a customer paying cash hands over for `total` at `multiple` times the total: the
     /// exact total for 1, else whole dollars, never less than the total.
     static float CashOffer(float total, int multiple);
+
+    // [SECTION] Deliveries (store/deliveries/)
+    /// A paid cart's lines: kept as pending deliveries (in memory and in the save) and waited
+    /// out one after the other, their cartons dropped at the delivery spot.
+    void DeliverItemsNow(const std::vector<Delivery>& lines);
 
     // [SECTION] Money (store/payment/gameplay_money.cpp)
     /// Rounds to cents, halves away from zero (through double precision).
