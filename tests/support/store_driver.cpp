@@ -192,4 +192,15 @@ std::string StoreTest::TextOf(std::string_view name) {
     return text ? std::string(text->text) : std::string();
 }
 
+ItemContainerData StoreTest::FurnitureRecord(int id, ShelfType type, glm::vec3 position, float yaw,
+                                             std::vector<ContainerSlot> slots) {
+    ItemContainerData record;
+    record.containerID = id;
+    record.containerType = static_cast<int>(type);
+    record._Position = position;
+    record._Rotation = {0, yaw, 0};
+    record.slotsList = std::move(slots);
+    return record;
+}
+
 }  // namespace testsupport

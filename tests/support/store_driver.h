@@ -4,6 +4,7 @@
 
 #include "support/game_fixture.h"
 
+#include "state/catalogue.h"
 #include "state/save_data.h"
 
 #include <glm/vec2.hpp>
@@ -13,6 +14,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -70,6 +72,10 @@ protected:
     /// memory: what a restart would load.
     static SaveData StoredSave();
     static engine::GameObject* Object(std::string_view name);
+    /// A saved furniture record: a piece of that kind at a floor position, turned `yaw` degrees,
+    /// with one slot per block.
+    static ItemContainerData FurnitureRecord(int id, ShelfType type, glm::vec3 position, float yaw,
+                                             std::vector<ContainerSlot> slots);
     /// The text of the named HUD object's Text, or "" when there is none.
     static std::string TextOf(std::string_view name);
 

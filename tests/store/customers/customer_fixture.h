@@ -85,13 +85,7 @@ protected:
 
     static ItemContainerData Piece(int id, ShelfType type, glm::vec3 position, float yaw,
                                    std::vector<ContainerSlot> slots) {
-        ItemContainerData record;
-        record.containerID = id;
-        record.containerType = static_cast<int>(type);
-        record._Position = position;
-        record._Rotation = {0, yaw, 0};
-        record.slotsList = std::move(slots);
-        return record;
+        return FurnitureRecord(id, type, position, yaw, std::move(slots));
     }
 
 private:

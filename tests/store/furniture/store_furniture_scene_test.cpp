@@ -39,17 +39,6 @@ constexpr glm::vec4 kRed{1, 0, 0, 0.01f};
 constexpr glm::vec3 kClearFloor{-2, 0, 12};
 constexpr glm::vec3 kFromEast{1, 0, 0};
 
-ItemContainerData Record(int id, ShelfType type, glm::vec3 position, float yaw,
-                         std::vector<ContainerSlot> slots) {
-    ItemContainerData record;
-    record.containerID = id;
-    record.containerType = static_cast<int>(type);
-    record._Position = position;
-    record._Rotation = {0, yaw, 0};
-    record.slotsList = std::move(slots);
-    return record;
-}
-
 // The store with its two pieces at their first spots, the shelf's lowest block holding five
 // products, and the objectives far enough on for furniture to be moved.
 class StoreFurnitureTest : public testsupport::StoreTest {
@@ -62,8 +51,8 @@ protected:
     void Begin() {
         SaveData& save = SaveData::Instance();
         save.containerData = {
-            Record(1, ShelfType::Shelf_Large, {-3.5f, 0, 9}, 90, {{5, 1}, {0, 0}, {0, 0}, {0, 0}}),
-            Record(2, ShelfType::Vegetable_Rack, {1.5f, 0, 9}, 270, {{0, 0}, {0, 0}})};
+            FurnitureRecord(1, ShelfType::Shelf_Large, {-3.5f, 0, 9}, 90, {{5, 1}, {0, 0}, {0, 0}, {0, 0}}),
+            FurnitureRecord(2, ShelfType::Vegetable_Rack, {1.5f, 0, 9}, 270, {{0, 0}, {0, 0}})};
         GameManager::Instance().Initialized = true;
         gameplay = StartStore();
         ASSERT_NE(gameplay, nullptr);
