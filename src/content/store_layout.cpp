@@ -90,21 +90,28 @@ void BuildCounter(QV_Gameplay& gameplay, Transform* root) {
     counter->checkoutPoint = Point("CheckoutPoint", root, {5.3f, 0, 3.0f}, -90);
     counter->freePoint = Point("FreePoint", root, {5.3f, 0, 5.2f}, 0);
 
-    for (int i = 0; i < 4; ++i)
+    // The head of the queue faces the counter, so it holds its money out over the counter to
+    // the player; those behind it face the head.
+    for (int i = 0; i < 4; ++i) {
+        const float yaw = i == 0 ? 90 : 180;
         gameplay.checkoutPoints.push_back(Point("CheckoutPoint_" + std::to_string(i), root,
-                                                {3.2f, 0, 3.0f + 1.1f * static_cast<float>(i)}, 180));
+                                                {3.2f, 0, 3.0f + 1.1f * static_cast<float>(i)}, yaw));
+    }
     for (int i = 0; i < 8; ++i)
         gameplay.itemPoints.push_back(Point("ItemPoint_" + std::to_string(i), root,
                                             {4.05f, 1.02f, 2.1f + 0.22f * static_cast<float>(i)}));
     gameplay.packagePoint = Point("PackagePoint", root, {4.3f, 1.02f, 4.05f});
-    gameplay.currencyPoint = Point("CurrencyPoint", root, {4.45f, 1.02f, 1.95f});
-    // The change tray under that point, and on the player's side the open cash drawer, from
-    // whose top counted notes and coins fly up over the counter's edge onto the tray.
-    MakePart("ChangeTray", *root, engine::PrimitiveMesh::Cube, {4.45f, 1.005f, 1.95f}, {0.42f, 0.01f, 0.34f},
+    // The change tray near the player's edge of the counter, left of the serving view's middle:
+    // seen while the change is counted, clear of the payment panels at the screen's right. On
+    // the player's side the open cash drawer, from whose top counted notes and coins fly up
+    // over the counter's edge onto the tray.
+    constexpr float kTrayZ = 2.6f;
+    gameplay.currencyPoint = Point("CurrencyPoint", root, {4.45f, 1.02f, kTrayZ});
+    MakePart("ChangeTray", *root, engine::PrimitiveMesh::Cube, {4.45f, 1.005f, kTrayZ}, {0.42f, 0.01f, 0.34f},
              {0.2f, 0.22f, 0.25f, 1});
-    MakePart("CashDrawer", *root, engine::PrimitiveMesh::Cube, {4.78f, 0.93f, 1.95f}, {0.16f, 0.1f, 0.4f},
+    MakePart("CashDrawer", *root, engine::PrimitiveMesh::Cube, {4.78f, 0.93f, kTrayZ}, {0.16f, 0.1f, 0.4f},
              {0.3f, 0.3f, 0.32f, 1});
-    gameplay.cashDrawerPoint = Point("CashDrawerPoint", root, {4.78f, 0.98f, 1.95f});
+    gameplay.cashDrawerPoint = Point("CashDrawerPoint", root, {4.78f, 0.98f, kTrayZ});
 
     // The cashier's place behind the counter; the hired cashier stands there.
     MakeTarget("CashierPlace", root, DetectedItem::Cashier, {5.6f, 0.05f, 1.8f}, {0.8f, 0.1f, 0.8f},

@@ -4,12 +4,17 @@
 
 #include "../customers/customer_fixture.h"
 
+#include "content/store_scene_parts.h"
+#include "platform/app/random.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
 #include "state/item_data.h"
 #include "store/aim/item.h"
 #include "store/checkout/cash_counter.h"
 
 #include <glm/geometric.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace testsupport {
@@ -21,6 +26,10 @@ protected:
         Begin(objectiveIndex, {Stock(2, kShelfProduct)}, {});
         gameplay->storeOpen = false;
     }
+
+    /// Queued customers are then made from the store's own first customer template, whose
+    /// money holder takes the tap on the offered money (the small shoppers have none).
+    void UseStoreCustomers() { gameplay->customerPrefabs = {content::CustomerTemplateNames()[0]}; }
 
     /// A customer at the objective spot holding the products of those kinds (in its bag), sent
     /// to the queue; it counts as inside.
@@ -63,6 +72,31 @@ protected:
             if (item) gameplay->ItemClicked(*item);
             StepFrames(1);
         }
+    }
+
+    /// Where the main camera shows the centre of an object's collider (its origin when it has
+    /// none): where a finger taps it.
+    static glm::vec2 OnScreen(const engine::GameObject& object) {
+        const auto* box = object.GetComponent<engine::BoxCollider>();
+        const glm::vec3 centre =
+            box ? object.GetTransform().TransformPoint(box->center) : object.GetTransform().Position();
+        const glm::vec3 p = engine::Camera::Main()->WorldToScreenPoint(centre);
+        EXPECT_GT(p.z, 0) << object.Name() << " is behind the view";
+        return {p.x, p.y};
+    }
+
+    /// Restarts the shared random numbers from a seed whose first draws make the payment
+    /// wanted: its type (1 card, 2 cash) and, for cash, the multiple of the total handed over.
+    /// Called just before the tap on the last product, whose scan draws them first.
+    static void SeedPayment(int type, int multiple) {
+        for (std::uint32_t seed = 1; seed < 100000; ++seed) {
+            engine::Random::InitState(seed);
+            if (engine::Random::Range(1, 3) != type) continue;
+            if (type == 2 && engine::Random::Range(1, 10) != multiple) continue;
+            engine::Random::InitState(seed);
+            return;
+        }
+        ADD_FAILURE() << "no seed draws that payment";
     }
 
     static void SetPrice(int itemID, float sellingPrice) {
