@@ -101,6 +101,16 @@ void BuildCounter(QV_Gameplay& gameplay, Transform* root) {
         gameplay.itemPoints.push_back(Point("ItemPoint_" + std::to_string(i), root,
                                             {4.05f, 1.02f, 2.1f + 0.22f * static_cast<float>(i)}));
     gameplay.packagePoint = Point("PackagePoint", root, {4.3f, 1.02f, 4.05f});
+    // The paper bag scanned products drop into: an open-topped sack around the bag spot.
+    constexpr glm::vec4 kPaper{0.78f, 0.62f, 0.42f, 1};
+    MakePart("BagBottom", *root, engine::PrimitiveMesh::Cube, {4.3f, 1.025f, 4.05f}, {0.26f, 0.01f, 0.18f},
+             kPaper);
+    for (const float side : {-1.0f, 1.0f}) {
+        MakePart("BagSide", *root, engine::PrimitiveMesh::Cube, {4.3f + side * 0.125f, 1.15f, 4.05f},
+                 {0.01f, 0.25f, 0.18f}, kPaper);
+        MakePart("BagEnd", *root, engine::PrimitiveMesh::Cube, {4.3f, 1.15f, 4.05f + side * 0.085f},
+                 {0.26f, 0.25f, 0.01f}, kPaper);
+    }
     // The change tray near the player's edge of the counter, left of the serving view's middle:
     // seen while the change is counted, clear of the payment panels at the screen's right. On
     // the player's side the open cash drawer, from whose top counted notes and coins fly up
