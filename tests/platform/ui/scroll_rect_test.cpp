@@ -130,4 +130,21 @@ TEST_F(ScrollRectTest, ASidewaysListTakesTheVerticalWheel) {
     EXPECT_NEAR(content->PixelRect().x, -100, 0.01f);
 }
 
+TEST_F(ScrollRectTest, RowsOutsideTheViewAreLeftOutOfTheDrawList) {
+    engine::Image* bottomRow = MakeImage("Bottom Row", *content, {0, 0}, {400, 100});
+    auto* note =
+        MakeRect("Note", *content, {0, 100}, {400, 50})->GetGameObject().AddComponent<engine::Text>();
+    note->text = "may overflow its rectangle";
+    note->verticalOverflow = engine::VerticalWrapMode::Overflow;
+    auto drawn = [] {
+        std::vector<const engine::Graphic*> graphics;
+        for (const engine::UiDrawItem& item : UiSystem::BuildDrawList()) graphics.push_back(item.graphic);
+        return graphics;
+    };
+    using ::testing::ElementsAre;
+    EXPECT_THAT(drawn(), ElementsAre(view, row, note));
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_THAT(drawn(), ElementsAre(view, bottomRow, note));
+}
+
 }  // namespace
