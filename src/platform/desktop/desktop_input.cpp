@@ -87,6 +87,7 @@ void DesktopInput::Handle(const SDL_Event& event, glm::ivec2 windowSize, glm::iv
                     Input::QueuePointerUp(p, kLookPointer);
             }
             lastPosition_ = p;
+            Input::QueueMousePosition(p);
             break;
         }
         case SDL_MOUSEMOTION: {
@@ -96,6 +97,17 @@ void DesktopInput::Handle(const SDL_Event& event, glm::ivec2 windowSize, glm::iv
             if (leftHeld_) Input::QueuePointerMove(p, kMousePointer);
             if (rightHeld_) Input::QueuePointerMove(p, kLookPointer);
             lastPosition_ = p;
+            Input::QueueMousePosition(p);
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            // Whole notches from a wheel, fractions from a touchpad; some systems report a
+            // "natural" direction, turned back here so that y > 0 is always away from the user.
+            const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::QueueMousePosition(
+                ToScreen({float(event.wheel.mouseX), float(event.wheel.mouseY)}, windowSize, drawableSize));
+            Input::QueueMouseScroll(glm::vec2(event.wheel.preciseX, event.wheel.preciseY) * sign);
             break;
         }
         case SDL_FINGERDOWN:

@@ -1,9 +1,10 @@
 #pragma once
 // Turns the window's events into the engine's input for the next frame: the left mouse button
 // and each finger are pointers (a tap, a drag), the right button is the secondary pointer that
-// looks around, the keys the game reads (WASD, arrows, Space, Return, Escape, Backspace, Shift,
-// F11) are queued, and typed text goes to the focused input field. Positions become screen
-// pixels from the bottom-left corner, as the engine's screen points are.
+// looks around, the wheel's notches and the mouse's position (buttons held or not) are queued,
+// the keys the game reads (WASD, arrows, Space, Return, Escape, Backspace, Shift, F11) are
+// queued, and typed text goes to the focused input field. Positions become screen pixels from
+// the bottom-left corner, as the engine's screen points are.
 
 #include "platform/input/input.h"
 

@@ -28,6 +28,12 @@ void Input::QueuePointerUp(glm::vec2 position, int id) {
 }
 void Input::QueueKey(KeyCode key, bool down) { State().queuedKeys.emplace_back(key, down); }
 void Input::QueueText(std::string_view text) { State().queuedText += text; }
+void Input::QueueMouseScroll(glm::vec2 notches) {
+    State().queuedScroll += notches;
+}
+void Input::QueueMousePosition(glm::vec2 position) {
+    State().queuedMousePosition = position;
+}
 
 const std::vector<PointerState>& Input::Pointers() { return State().pointers; }
 
@@ -53,6 +59,12 @@ float Input::GetAxisRaw(std::string_view axis) {
 }
 
 const std::string& Input::TextTyped() { return State().textTyped; }
+glm::vec2 Input::MouseScroll() {
+    return State().mouseScroll;
+}
+std::optional<glm::vec2> Input::MousePosition() {
+    return State().mousePosition;
+}
 
 void Input::BeginFrame() {
     InputState& s = State();
@@ -96,6 +108,10 @@ void Input::BeginFrame() {
     s.queuedKeys.clear();
     s.textTyped = std::move(s.queuedText);
     s.queuedText.clear();
+    s.mouseScroll = s.queuedScroll;
+    s.queuedScroll = {0, 0};
+    if (s.queuedMousePosition) s.mousePosition = s.queuedMousePosition;
+    s.queuedMousePosition.reset();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,9 @@ struct InputState {
     std::vector<KeyCode> keysHeld;
     std::vector<KeyCode> keysDown;
     std::vector<KeyCode> keysUp;
-    glm::vec2 mouseScroll{0};
+    glm::vec2 mouseScroll{0};  ///< wheel notches this frame: y > 0 away from the user, x > 0 right
+    /// Where the mouse is, buttons held or not (none until a mouse reported a position).
+    std::optional<glm::vec2> mousePosition;
     std::string textTyped;  ///< text entered this frame (for input fields)
     // Events queued by the front end or a test for the next frame.
     struct QueuedPointer {
@@ -40,6 +43,8 @@ struct InputState {
     std::vector<QueuedPointer> queuedPointers;
     std::vector<std::pair<KeyCode, bool>> queuedKeys;
     std::string queuedText;
+    glm::vec2 queuedScroll{0};
+    std::optional<glm::vec2> queuedMousePosition;
 };
 
 class Input {
@@ -50,6 +55,12 @@ public:
     static void QueuePointerUp(glm::vec2 position, int id = 0);
     static void QueueKey(KeyCode key, bool down);
     static void QueueText(std::string_view text);
+    /// Wheel notches (fractions from a touchpad): y > 0 away from the user, x > 0 to the right.
+    /// Notches queued within one frame add up.
+    static void QueueMouseScroll(glm::vec2 notches);
+    /// The mouse's position in screen pixels, whether a button is held or not (the wheel
+    /// scrolls what lies under it).
+    static void QueueMousePosition(glm::vec2 position);
 
     // [SECTION] Reading (game)
     /// Pointers this frame, the first one first.
@@ -62,6 +73,10 @@ public:
     /// "Horizontal" (A/D, Left/Right) or "Vertical" (S/W, Down/Up): -1, 0 or 1.
     static float GetAxisRaw(std::string_view axis);
     static const std::string& TextTyped();
+    /// The wheel's notches this frame (zero when it did not turn).
+    static glm::vec2 MouseScroll();
+    /// The mouse's screen position; none where there is no mouse (headless, touch only).
+    static std::optional<glm::vec2> MousePosition();
 
     /// Internal: step 1 of the frame turns queued events into this frame's state.
     static void BeginFrame();

@@ -1,7 +1,8 @@
 #pragma once
 // Raises scene events for pointer events on its element: pointer enter, exit, down, up,
-// click, and the start, steps and end of a drag. It takes only the types it has an entry for,
-// so it does not keep drags from a scroll view or clicks from a button further up.
+// click, the start, steps and end of a drag, and the mouse wheel. It takes only the types it
+// has an entry for, so it does not keep drags from a scroll view or clicks from a button
+// further up.
 
 #include "platform/core/scene_event.h"
 #include "platform/ui/ui_behaviour.h"
@@ -42,6 +43,7 @@ protected:
     void OnBeginDrag(const PointerEventData& data) override { Raise(PointerEventType::BeginDrag, data); }
     void OnDrag(const PointerEventData& data) override { Raise(PointerEventType::Drag, data); }
     void OnEndDrag(const PointerEventData& data) override { Raise(PointerEventType::EndDrag, data); }
+    void OnScroll(const PointerEventData& data) override { Raise(PointerEventType::Scroll, data); }
 
 private:
     static std::size_t Index(EventTriggerType type) { return static_cast<std::size_t>(type); }

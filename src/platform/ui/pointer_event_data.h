@@ -1,6 +1,6 @@
 #pragma once
 // What an interface element learns about a pointer event: which pointer, where, how far it
-// moved this frame, and where it went down.
+// moved this frame, where it went down, and for the mouse wheel how far it turned.
 
 #include <glm/vec2.hpp>
 
@@ -17,9 +17,10 @@ enum class PointerEventType {
     PointerClick,
     BeginDrag,
     Drag,
-    EndDrag
+    EndDrag,
+    Scroll  ///< the mouse wheel turned over the element
 };
-inline constexpr std::size_t kPointerEventTypeCount = 8;
+inline constexpr std::size_t kPointerEventTypeCount = 9;
 
 struct PointerEventData {
     int pointerId = 0;
@@ -27,6 +28,7 @@ struct PointerEventData {
     glm::vec2 delta{0};          ///< movement since the previous frame, in pixels
     glm::vec2 pressPosition{0};  ///< where the pointer went down
     bool dragging = false;       ///< a drag has begun for this press
+    glm::vec2 scrollDelta{0};    ///< wheel notches (Scroll): y > 0 away from the user, x > 0 right
 };
 
 }  // namespace engine

@@ -119,7 +119,7 @@ void ScrollRect::LateUpdate() {
 
 bool ScrollRect::ReceivesPointerEvent(PointerEventType type) const {
     return type == PointerEventType::BeginDrag || type == PointerEventType::Drag ||
-           type == PointerEventType::EndDrag;
+           type == PointerEventType::EndDrag || type == PointerEventType::Scroll;
 }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {
@@ -150,6 +150,22 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(const PointerEventData&) {
     dragging_ = false;
+}
+
+void ScrollRect::OnScroll(const PointerEventData& data) {
+    RectTransform* content = content_.Get();
+    // A drag in progress places the content itself from where it began.
+    if (!content || dragging_) return;
+    // Turning the wheel towards the user shows what lies further down (or further right); a
+    // list that only scrolls sideways takes the common vertical wheel as well.
+    glm::vec2 offset(0);
+    if (vertical) offset.y = -data.scrollDelta.y;
+    if (horizontal) offset.x = vertical || data.scrollDelta.x != 0 ? -data.scrollDelta.x : data.scrollDelta.y;
+    const glm::vec2 before = content->AnchoredPosition();
+    MoveContent(offset * scrollSensitivity);
+    Clamp();
+    if (content->AnchoredPosition() != before)
+        onValueChanged.Invoke({HorizontalNormalizedPosition(), VerticalNormalizedPosition()});
 }
 
 }  // namespace engine

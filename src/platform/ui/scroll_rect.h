@@ -1,7 +1,8 @@
 #pragma once
-// A scroll view: dragging moves its content rectangle inside the viewport, clamped so that the
-// content never leaves a gap at either end (content smaller than the viewport rests at the end
-// its pivot points to). Put a RectMask2D on the viewport to clip the content to it.
+// A scroll view: dragging, or the mouse wheel over it, moves its content rectangle inside the
+// viewport, clamped so that the content never leaves a gap at either end (content smaller than
+// the viewport rests at the end its pivot points to). Put a RectMask2D on the viewport to clip
+// the content to it.
 
 #include "platform/core/ref.h"
 #include "platform/core/scene_event.h"
@@ -20,6 +21,9 @@ public:
     bool horizontal = false;
     bool vertical = true;
     ScrollMovementType movementType = ScrollMovementType::Clamped;
+    /// How far one wheel notch moves the content, in the viewport's units (reference pixels of
+    /// a scaled canvas): set it to a row's height plus the spacing to scroll a row a notch.
+    float scrollSensitivity = 120;
     /// Raised with the normalized position after the content moved.
     SceneEventOf<glm::vec2> onValueChanged;
 
@@ -44,6 +48,7 @@ protected:
     void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
     void OnEndDrag(const PointerEventData& data) override;
+    void OnScroll(const PointerEventData& data) override;
 
 private:
     /// The content's bounds in the viewport's space, grown to the viewport's size around the

@@ -60,6 +60,7 @@ protected:
     virtual void OnBeginDrag(const PointerEventData& /*data*/) {}
     virtual void OnDrag(const PointerEventData& /*data*/) {}
     virtual void OnEndDrag(const PointerEventData& /*data*/) {}
+    virtual void OnScroll(const PointerEventData& /*data*/) {}
 
 private:
     friend class UiSystem;

@@ -30,6 +30,11 @@ struct UiRect {
     /// rectangles sharing an edge never both contain a point on it.
     bool Contains(glm::vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
 
+    /// Whether the two share some area (touching edges do not count).
+    bool Overlaps(const UiRect& other) const {
+        return x < other.XMax() && other.x < XMax() && y < other.YMax() && other.y < YMax();
+    }
+
     /// The overlap of two rectangles (empty, at the nearest edge, when they do not overlap).
     UiRect Intersect(const UiRect& other) const {
         const glm::vec2 lo{std::max(x, other.x), std::max(y, other.y)};

@@ -369,6 +369,7 @@ std::vector<UiDrawItem> UiSystem::BuildDrawList() {
         item.color = graphic.DrawColor();
         item.color.w *= node.alpha;
         UiRect area = node.local;
+        const auto* text = dynamic_cast<const Text*>(&graphic);
         if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
             if (item.color.w <= 0) continue;
             item.kind = UiDrawKind::Image;
@@ -379,7 +380,7 @@ std::vector<UiDrawItem> UiSystem::BuildDrawList() {
             item.fillOrigin = image->fillOrigin;
             item.fillClockwise = image->fillClockwise;
             area = ImageArea(*image, area, item);
-        } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+        } else if (text) {
             item.kind = UiDrawKind::Text;
             item.alignment = text->alignment;
             item.wrap = text->horizontalOverflow == HorizontalWrapMode::Wrap;
@@ -397,7 +398,12 @@ std::vector<UiDrawItem> UiSystem::BuildDrawList() {
             hi = glm::max(hi, c);
         }
         item.rect = UiRect::FromMinMax(lo, hi);
-        if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+        // Rows scrolled out of a masked view cost nothing to draw; a text that may overflow its
+        // rectangle could still reach into the view, so it stays.
+        const bool mayOverflow = text && (text->horizontalOverflow == HorizontalWrapMode::Overflow ||
+                                          text->verticalOverflow == VerticalWrapMode::Overflow);
+        if (item.clipped && !mayOverflow && !item.rect.Overlaps(item.clip)) continue;
+        if (text) {
             const float pixelScale = glm::length(glm::vec3(m[0]));
             const glm::vec4 tint = graphic.Tint();
             item.lines = text->Lines();

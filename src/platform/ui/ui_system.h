@@ -9,6 +9,8 @@
 // UiBehaviour). A click needs the release over the same receiver. A drag begins after 10
 // pixels of movement (at once for sliders and sticks); if its receiver is not the pressed one,
 // the press is cancelled (a list scrolled by a drag on one of its buttons does not click it).
+// The mouse wheel goes, as a Scroll event, to the nearest receiver from the element under the
+// mouse up (the scroll view around a list's row), whether a button is held or not.
 // Listeners may show, hide or destroy elements; dispatch holds handles, never raw pointers.
 
 #include "platform/core/ref.h"
@@ -71,8 +73,8 @@ public:
     static bool IsPointerOverUi(int pointerId = 0);
 
     // [SECTION] Pointers and keys (the frame's input step)
-    /// Dispatches this frame's pointers (after Input::BeginFrame), then gives the focused input
-    /// field its typed text and keys. Returns every pointer that went down this frame and
+    /// Dispatches this frame's pointers (after Input::BeginFrame) and the mouse wheel, then gives
+    /// the focused input field its typed text and keys. Returns every pointer that went down this frame and
     /// whether the interface took it; the rest go to the 3D scene.
     static std::vector<UiPointerDown> ProcessPointers();
     /// The selected control (the last pressed interactable one), or null.
@@ -130,6 +132,8 @@ private:
     void LayoutTree(const RectTransform& rect, const RectTransform* parent, glm::vec2 parentSize);
     void Dispatch(const PointerState& pointer, std::vector<UiPointerDown>& results);
     void Release(PointerTrack& track, const PointerEventData& data, bool overCurrent);
+    /// Sends this frame's wheel notches to the receiver under the mouse.
+    static void DispatchScroll();
     void UpdateHover(PointerTrack& track, GameObject* hit, const PointerEventData& data);
     static GameObject* ObjectUnder(glm::vec2 screenPoint);
     /// The nearest object from `start` up with an active component receiving `type`.

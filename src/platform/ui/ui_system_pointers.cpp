@@ -1,4 +1,5 @@
-// UiSystem: pointer dispatch (press, click, drag, enter and exit) and keyboard focus.
+// UiSystem: pointer dispatch (press, click, drag, enter and exit), the mouse wheel and keyboard
+// focus.
 
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
@@ -10,6 +11,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -82,6 +84,9 @@ void UiSystem::Send(GameObject* target, PointerEventType type, const PointerEven
                 case PointerEventType::EndDrag:
                     b->OnEndDrag(data);
                     break;
+                case PointerEventType::Scroll:
+                    b->OnScroll(data);
+                    break;
             }
         });
     }
@@ -114,6 +119,7 @@ std::vector<UiPointerDown> UiSystem::ProcessPointers() {
         }
         ui.Dispatch(pointer, results);
     }
+    DispatchScroll();
     if (InputField* field = FocusedInputField()) field->ProcessKeyboard();
     return results;
 }
@@ -181,6 +187,16 @@ void UiSystem::Dispatch(const PointerState& pointer, std::vector<UiPointerDown>&
         Release(track, data, true);
         tracks_.erase(pointer.id);
     }
+}
+
+void UiSystem::DispatchScroll() {
+    const glm::vec2 notches = Input::MouseScroll();
+    const std::optional<glm::vec2> mouse = Input::MousePosition();
+    if (notches == glm::vec2(0) || !mouse) return;
+    PointerEventData data;  // pointer 0: the mouse, as the front end numbers it
+    data.position = data.pressPosition = *mouse;
+    data.scrollDelta = notches;
+    Send(FindReceiver(ObjectUnder(*mouse), PointerEventType::Scroll), PointerEventType::Scroll, data);
 }
 
 void UiSystem::Release(PointerTrack& track, const PointerEventData& data, bool overCurrent) {

@@ -108,6 +108,68 @@ TEST_F(InputRenderTest, KeysDriveTheJoystickAndTheRightButtonLooksAround) {
     EXPECT_EQ(pad->Delta(), glm::vec2(0));
 }
 
+TEST_F(InputRenderTest, TheWheelScrollsTheListUnderTheMouseAndADragFromARowDoesNotPressIt) {
+    // A 200-high view over a 600-high list pinned to its top, one button row at the top.
+    RectTransform* view = MakeRect("View", canvas->GetRectTransform(), {100, 100}, {300, 200});
+    view->GetGameObject().AddComponent<Image>();
+    view->GetGameObject().AddComponent<RectMask2D>();
+    auto* scroll = view->GetGameObject().AddComponent<ScrollRect>();
+    scroll->scrollSensitivity = 60;
+    RectTransform* content = RectTransform::Create("Content", *view);
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 600});
+    scroll->SetContent(content);
+    RectTransform* row = MakeRect("Row", *content, {0, 540}, {300, 60});
+    row->GetGameObject().AddComponent<Image>();
+    auto* button = row->GetGameObject().AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    Frame();
+    auto movedUp = [&] { return content->PixelRect().YMax() - 300; };
+
+    const glm::vec2 overRow = UiSystem::ScreenPositionOf(*row);
+    PushMouse(SDL_MOUSEMOTION, overRow);  // no button held
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.windowID = app->Window().Id();
+    wheel.wheel.y = -2;  // two notches towards the user
+    wheel.wheel.preciseY = -2;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    wheel.wheel.mouseX = int(overRow.x);
+    wheel.wheel.mouseY = kHeight - int(overRow.y);
+    SDL_PushEvent(&wheel);
+    Frame();
+    EXPECT_NEAR(movedUp(), 120, 0.5f);
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // the same report from a "natural" system
+    wheel.wheel.y = 2;
+    wheel.wheel.preciseY = 2;
+    SDL_PushEvent(&wheel);
+    Frame();
+    EXPECT_NEAR(movedUp(), 240, 0.5f);
+    wheel.wheel.y = 20;  // far past the end: clamped
+    wheel.wheel.preciseY = 20;
+    SDL_PushEvent(&wheel);
+    Frame();
+    EXPECT_NEAR(movedUp(), 400, 0.5f);
+    EXPECT_EQ(clicks, 0);
+
+    // Back to the top by a drag that starts on the row's button: the list follows, no click.
+    content->SetAnchoredPosition({0, 0});
+    Frame();
+    const glm::vec2 from = UiSystem::ScreenPositionOf(*row);
+    PushMouse(SDL_MOUSEBUTTONDOWN, from);
+    Frame();
+    PushMouse(SDL_MOUSEMOTION, from + glm::vec2(0, 30));
+    Frame();
+    PushMouse(SDL_MOUSEMOTION, from + glm::vec2(0, 80));
+    Frame();
+    PushMouse(SDL_MOUSEBUTTONUP, from + glm::vec2(0, 80));
+    Frame();
+    EXPECT_NEAR(movedUp(), 80, 0.5f);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(InputRenderTest, TypedTextGoesToTheFocusedInputField) {
     RectTransform* rect = MakeRect("Name", canvas->GetRectTransform(), {100, 100}, {300, 60});
     rect->GetGameObject().AddComponent<Image>();

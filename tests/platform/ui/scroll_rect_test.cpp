@@ -1,5 +1,5 @@
-// Scroll views: dragging moves the content, clamped at both ends; a drag that starts on a
-// button in the list scrolls instead of clicking; the viewport clips the content.
+// Scroll views: dragging or the mouse wheel moves the content, clamped at both ends; a drag that
+// starts on a button in the list scrolls instead of clicking; the viewport clips the content.
 
 #include "ui_test_fixture.h"
 
@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         // A 400 x 300 view at (100, 100) over a 1000-high list pinned to its top.
-        engine::Image* view = MakeImage("Scroll View", Root(), {100, 100}, {400, 300});
+        view = MakeImage("Scroll View", Root(), {100, 100}, {400, 300});
         view->GetGameObject().AddComponent<engine::RectMask2D>();
         scroll = view->GetGameObject().AddComponent<ScrollRect>();
         content = RectTransform::Create("Content", view->GetRectTransform());
@@ -28,6 +28,11 @@ protected:
         button->onClick.AddListener([this] { ++clicks; });
     }
     float ContentTop() const { return content->PixelRect().YMax(); }
+    void Wheel(glm::vec2 mouse, float notches) {
+        engine::Input::QueueMousePosition(mouse);
+        engine::Input::QueueMouseScroll({0, notches});
+        Pump();
+    }
     void Drag(glm::vec2 from, glm::vec2 to) {
         Press(from);
         Move(from + (to - from) * 0.5f);
@@ -35,6 +40,7 @@ protected:
         Release(to);
     }
 
+    engine::Image* view = nullptr;
     ScrollRect* scroll = nullptr;
     RectTransform* content = nullptr;
     engine::Image* row = nullptr;
@@ -84,6 +90,61 @@ TEST_F(ScrollRectTest, DragStartingOnAButtonScrollsWithoutClicking) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(UiSystem::RaycastTop({300, 410}), nullptr);
     EXPECT_EQ(UiSystem::RaycastTop({300, 390}), row);
+}
+
+TEST_F(ScrollRectTest, TheWheelOverARowScrollsTheViewAroundItClamped) {
+    scroll->scrollSensitivity = 100;
+    int changes = 0;
+    scroll->onValueChanged.AddListener([&](glm::vec2) { ++changes; });
+    const glm::vec2 onRow = UiSystem::ScreenPositionOf(*row);
+    // Towards the user shows the rows further down; whole and touchpad fractions alike.
+    const std::pair<float, float> turns[] = {{-1, 100}, {-2.5f, 350}, {1, 250}, {-10, 700}, {20, 0}};
+    for (auto [notches, expectedMovedUp] : turns) {
+        SCOPED_TRACE(notches);
+        Wheel(UiSystem::ScreenPositionOf(*scroll), notches);
+        EXPECT_NEAR(ContentTop() - 400, expectedMovedUp, 0.01f);
+    }
+    EXPECT_EQ(changes, 5);
+    // Over the row's button, the nearest scroll view above it takes the wheel; the button is
+    // not pressed.
+    Wheel(onRow, -1);
+    EXPECT_NEAR(ContentTop() - 400, 100, 0.01f);
+    EXPECT_EQ(clicks, 0);
+    // Outside the view nothing moves.
+    Wheel({50, 50}, -1);
+    EXPECT_NEAR(ContentTop() - 400, 100, 0.01f);
+}
+
+TEST_F(ScrollRectTest, ASidewaysListTakesTheVerticalWheel) {
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    scroll->scrollSensitivity = 50;
+    content->SetAnchors({0, 0}, {0, 1});
+    content->SetPivot({0, 0.5f});
+    content->SetSizeDelta({1000, 0});
+    content->SetAnchoredPosition({0, 0});
+    Wheel({300, 250}, -1);
+    EXPECT_NEAR(content->PixelRect().x, 50, 0.01f);
+    engine::Input::QueueMouseScroll({3, 0});  // a tilt to the right
+    Pump();
+    EXPECT_NEAR(content->PixelRect().x, -100, 0.01f);
+}
+
+TEST_F(ScrollRectTest, RowsOutsideTheViewAreLeftOutOfTheDrawList) {
+    engine::Image* bottomRow = MakeImage("Bottom Row", *content, {0, 0}, {400, 100});
+    auto* note =
+        MakeRect("Note", *content, {0, 100}, {400, 50})->GetGameObject().AddComponent<engine::Text>();
+    note->text = "may overflow its rectangle";
+    note->verticalOverflow = engine::VerticalWrapMode::Overflow;
+    auto drawn = [] {
+        std::vector<const engine::Graphic*> graphics;
+        for (const engine::UiDrawItem& item : UiSystem::BuildDrawList()) graphics.push_back(item.graphic);
+        return graphics;
+    };
+    using ::testing::ElementsAre;
+    EXPECT_THAT(drawn(), ElementsAre(view, row, note));
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_THAT(drawn(), ElementsAre(view, bottomRow, note));
 }
 
 }  // namespace
