@@ -10,6 +10,7 @@
 #include "platform/input/on_screen_joystick.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "shop/shop.h"
 #include "state/save_data.h"
 #include "state/save_load.h"
 
@@ -173,6 +174,11 @@ void QV_Gameplay::UpdateStoreProgress() {
     SaveLoad::SaveProgress();
     SetStoreProgress();
     if (engine::Slider* bar = uiElements.levelSlider.Get()) bar->SetValue(save.gameValues.storeProgress);
+    // Offers gated by the level follow it: sections first, then licences.
+    if (QV_Shop* shop = QV_Shop::Instance()) {
+        shop->UpdateSectionsData();
+        shop->UpdateLicenseData();
+    }
 }
 
 void QV_Gameplay::UnlockSection(int _Index) {
