@@ -198,6 +198,10 @@ QV_PriceTag* BuildPriceTag(Transform& blockObject, const BlockSpec& block, QV_Sh
 
 }  // namespace
 
+glm::vec4 FurnitureColour(ShelfType type) {
+    return SpecOf(type).colour;
+}
+
 GameObject* BuildFurniture(const QV_ItemData& data) {
     const PieceSpec spec = SpecOf(data.shelfType);
     GameObject* root = GameObject::Create(data.itemPrefab);

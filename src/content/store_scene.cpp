@@ -57,6 +57,7 @@ void BuildStoreScene() {
     if (GameObject* canvas = GameObject::Find("GameplayCanvas"))
         BuildDayHud(*day, RectTransform::Of(*canvas));
     BuildStoreSounds(*gameplay);
+    BuildComputer(*gameplay);
     WireActionButtons(*gameplay);
 }
 
@@ -68,7 +69,6 @@ void WireClick(engine::Button& button, QV_Gameplay& gameplay, std::function<void
 }
 
 void WireActionButtons(QV_Gameplay& gameplay) {
-    const engine::Ref<QV_Gameplay> controller(&gameplay);
     const engine::Ref<engine::Object> target(&gameplay);
     auto wire = [&](const engine::Ref<engine::Button>& button, void (*action)(QV_Gameplay&)) {
         if (engine::Button* b = button.Get()) WireClick(*b, gameplay, action);
@@ -92,12 +92,6 @@ void WireActionButtons(QV_Gameplay& gameplay) {
         if (objective.objectiveType == ObjectiveType::OpenStore)
             objective.onStart.AddCall(target, [badge] {
                 if (QV_StoreBadge* b = badge.Get()) b->GetGameObject().SetActive(true);
-            });
-    // Nothing else completes the objective to place an order: tapping the computer does.
-    if (engine::GameObject* computer = engine::GameObject::Find("Computer"))
-        if (auto* target = computer->GetComponent<QV_RaycastItem>())
-            target->onClick.AddCall(target, [controller] {
-                if (QV_Gameplay* g = controller.Get()) g->ObjectiveStatus();
             });
     // Tapping the counter starts serving.
     if (engine::GameObject* counter = engine::GameObject::Find("CashCounter"))

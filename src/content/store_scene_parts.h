@@ -2,6 +2,8 @@
 // The pieces the store scene is built from, each in the file named after it: the layers and aim
 // masks, the room and its fixed points, the player and view, the HUD, the sounds, the customers.
 
+#include <glm/vec4.hpp>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,7 @@ class RectTransform;
 class Transform;
 }  // namespace engine
 
+enum class ShelfType;
 struct QV_ItemData;
 class QV_DailyStats;
 class QV_Gameplay;
@@ -43,6 +46,9 @@ void BuildPricePanel(QV_Gameplay& gameplay, engine::RectTransform& root);
 void BuildPaymentPanels(QV_Gameplay& gameplay, engine::RectTransform& root);
 /// The three sound sources and the effect clips.
 void BuildStoreSounds(QV_Gameplay& gameplay);
+/// The computer: its screen over the HUD, every shop row, the cart row template, and the
+/// laptop, top-bar and close buttons that open and close it.
+void BuildComputer(QV_Gameplay& gameplay);
 /// The day cycle with its sun.
 QV_DailyStats* BuildDayCycle(engine::Light* sun);
 /// The day and clock in the top bar and the end-of-day report panel.
@@ -55,6 +61,8 @@ void WireClick(engine::Button& button, QV_Gameplay& gameplay, std::function<void
 /// A furniture piece of that catalogue entry, with its shelf blocks, price tags, customer
 /// points and door or lids.
 engine::GameObject* BuildFurniture(const QV_ItemData& data);
+/// The colour of a furniture piece of that kind (its boards and panels).
+glm::vec4 FurnitureColour(ShelfType type);
 
 /// Registers the customer templates: figures with the customer component, their hand, bag and
 /// money holder, and their animation states.

@@ -6,6 +6,7 @@
 // two rows of as many products as fit along its length, at most the pack size a row, so a
 // product is made just narrow enough for half the pack to fit in one row.
 
+#include "content/store_computer_rows.h"
 #include "content/store_models.h"
 #include "content/store_scene.h"
 #include "content/store_scene_parts.h"
@@ -229,6 +230,7 @@ void RegisterStoreTemplates() {
     }
     RegisterCustomerTemplates();
     RegisterMoneyTemplates();
+    RegisterCartRowTemplate();
 }
 
 }  // namespace content
