@@ -201,7 +201,7 @@ void BuildCart(QV_Shop& shop, RectTransform& screen) {
     shop.cartRectTransform = &lines;
     shop.cartSlotPrefab = std::string(kCartRowTemplate);
 
-    Text* total = Label("TotalLabel", rect, top, {-130, -600}, {320, 60}, 34, {}, TextAnchor::MiddleLeft);
+    Text* total = Label("TotalLabel", rect, top, {-120, -600}, {320, 60}, 34, {}, TextAnchor::MiddleLeft);
     Translate(*total, "Key_Total");
     ui.totalPrice =
         Label("TotalPrice", rect, top, {150, -600}, {260, 60}, 40, "$ 0.00", TextAnchor::MiddleRight);

@@ -275,6 +275,11 @@ TEST_F(ShopLicensesTest, TheRowsLabelsInTheCurrentLanguage) {
     EXPECT_EQ(Shown(License(3).licensePrice), "Cost : $ 80");
     EXPECT_EQ(Shown(License(3).requiredLvl), level + " 4");
     EXPECT_EQ(Shown(ProductRow(14).licenseNo), "Required license: No 3");
+    // Each picture shows one of the licence's products; licences of two hide the third.
+    EXPECT_EQ(License(3).productImages[0]->sprite, "icon_Sparkle_Pop");
+    EXPECT_TRUE(Active(License(3).productImages[2]));
+    EXPECT_EQ(License(6).productImages[1]->sprite, "icon_Soft_Cloud");
+    EXPECT_FALSE(Active(License(6).productImages[2]));
 
     LanguageManager::Instance()->ChangeLanguage(static_cast<int>(LanguageType::Turkish));
     EXPECT_EQ(Shown(License(3).licenseNo), "Ürün\r\n<size=40> Lisans </size>       <size=60>03</size>");
