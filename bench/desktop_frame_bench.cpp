@@ -9,6 +9,8 @@
 #include "platform/desktop/desktop_app.h"
 #include "platform/input/pointer_dispatch.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/scroll_rect.h"
+#include "shop/shop.h"
 #include "state/catalogue.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
@@ -19,6 +21,7 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -89,6 +92,43 @@ void BM_DesktopStoreFrame1280x720(benchmark::State& state) {
     state.counters["shadows"] = stats.shadows ? 1 : 0;
 }
 BENCHMARK(BM_DesktopStoreFrame1280x720)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The store frame with the computer open on its products tab, the list moving every frame.
+void BM_DesktopComputerFrame1280x720(benchmark::State& state) {
+    const engine::DesktopOptions options = BenchOptions();
+    if (!LoadAssets(state)) return;
+    engine::ScopedContext context;
+    engine::PointerDispatch::Install();
+    SaveData::ResetForTests();
+    GameManager::ResetForTests();
+    GameManager::Instance().Initialized = true;
+    SaveData::Instance().storeData.licensePurchased = {true, true};
+    engine::DesktopApp app(options);
+    if (!app.Open()) {
+        state.SkipWithError("no window with OpenGL 3.3");
+        return;
+    }
+    content::RegisterContent();
+    engine::SceneManager::LoadSceneNow(content::kGameplayScene);
+    for (int i = 0; i < 10; ++i) app.Step(1.0 / 60.0);
+    QV_Shop* shop = QV_Shop::Instance();
+    if (!shop) {
+        state.SkipWithError("no computer");
+        return;
+    }
+    shop->ShowPanel(1);
+    for (int i = 0; i < 3; ++i) app.Step(1.0 / 60.0);
+    engine::ScrollRect* list = shop->uiElements.itemsPanel->GetComponentInChildren<engine::ScrollRect>();
+    glFinish();
+    int frame = 0;
+    for (auto _ : state) {
+        const float t = static_cast<float>(frame++ % 240) / 120.0f;
+        list->SetVerticalNormalizedPosition(std::abs(1.0f - t));
+        app.Step(1.0 / 60.0);
+        glFinish();
+    }
+}
+BENCHMARK(BM_DesktopComputerFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From an empty process state (assets read, window opened, fonts baked, the start-up scene
 // built) to its first frame shown.
