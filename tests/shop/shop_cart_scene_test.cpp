@@ -5,6 +5,7 @@
 #include "shop_fixture.h"
 
 #include "localization/language_manager.h"
+#include "platform/ui/scroll_rect.h"
 #include "store/daycycle/daily_stats.h"
 
 #include <glm/vec4.hpp>
@@ -256,6 +257,23 @@ TEST_F(ShopCartTest, AddingAndPayingCompleteTheirObjectivesOnceEach) {
     EXPECT_EQ(save.gameValues.objectiveIndex, 12);
     EXPECT_EQ(gameplay->CurrentObjective(), ObjectiveType::WaitForDeliver);
     EXPECT_EQ(StoredSave().gameValues.objectiveIndex, 12);
+}
+
+TEST_F(ShopCartTest, TheProductListScrollsItsLastRowIntoReach) {
+    SaveData& save = OwningFirstLicense();
+    save.storeData.licensePurchased = std::vector<bool>(10, true);
+    StartShop();
+    QV_ItemSlot& last = *shop->itemList.back();
+    auto* list = shop->uiElements.itemsPanel->GetComponentInChildren<engine::ScrollRect>();
+    ASSERT_NE(list, nullptr);
+    // Below the list's window the row's button is masked: a tap there reaches nothing of it.
+    TapButton(*last.cartBtn);
+    EXPECT_TRUE(shop->CartData().empty());
+    list->SetVerticalNormalizedPosition(0);
+    StepFrames(1);
+    TapButton(*last.cartBtn);
+    ASSERT_EQ(shop->CartData().size(), 1u);
+    EXPECT_EQ(shop->CartData()[0].itemData, last.itemData);
 }
 
 TEST_F(ShopCartTest, ShowPanelShowsOneTabOrClosesTheScreen) {
