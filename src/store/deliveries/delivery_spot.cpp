@@ -84,8 +84,8 @@ std::optional<CartonFootprint> CartonFootprintOf(std::string_view boxTemplate) {
     return result;
 }
 
-std::optional<CartonPlace> FindCartonPlace(const CartonFootprint& footprint, glm::vec3 spot, CartonPlace drawn,
-                                           bool exact) {
+std::optional<CartonPlace> FindCartonPlace(const CartonFootprint& footprint, glm::vec3 spot,
+                                           CartonPlace drawn, bool exact) {
     if (std::optional<CartonPlace> place = FreeAt(footprint, spot.y, drawn)) return place;
     if (exact) return std::nullopt;
     std::vector<glm::vec2> places;

@@ -29,5 +29,5 @@ std::optional<CartonFootprint> CartonFootprintOf(std::string_view boxTemplate);
 /// `drawn` itself, on the floor or stacked; otherwise also every place of the 2 × 2 m square
 /// around `spot`, nearest to `drawn` first. Cartons are stacked up to 1.2 m above the spot.
 /// None when there is no room.
-std::optional<CartonPlace> FindCartonPlace(const CartonFootprint& footprint, glm::vec3 spot, CartonPlace drawn,
-                                           bool exact);
+std::optional<CartonPlace> FindCartonPlace(const CartonFootprint& footprint, glm::vec3 spot,
+                                           CartonPlace drawn, bool exact);

@@ -45,8 +45,8 @@ struct WaitBand {
 };
 // Seconds a carton waits, by pack value: each band runs from above the previous bound up to
 // and including its own.
-constexpr WaitBand kWaitBands[] = {{8, 5},   {9, 10},   {10, 20},  {11, 40},
-                                   {12, 60}, {13, 90},  {15, 130}, {30, 170}};
+constexpr WaitBand kWaitBands[] = {{8, 5},   {9, 10},  {10, 20},  {11, 40},
+                                   {12, 60}, {13, 90}, {15, 130}, {30, 170}};
 constexpr int kOutsideBands = 300;
 
 int SpeedupPrice(int secondsLeft) {
@@ -73,7 +73,8 @@ int QV_Gameplay::GetTime(float packValue) {
 
 int QV_Gameplay::LineWait(const Delivery& line) {
     if (!line.itemData) return 0;
-    const long long perCarton = GetTime(line.itemData->unitPrice * static_cast<float>(line.itemData->packCount));
+    const long long perCarton =
+        GetTime(line.itemData->unitPrice * static_cast<float>(line.itemData->packCount));
     const long long packs = std::max(line.itemPacks, 0);
     return static_cast<int>(std::min(perCarton * packs, kMaxSeconds));
 }
@@ -101,7 +102,8 @@ void QV_Gameplay::DeliverItemsNow(const std::vector<Delivery>& lines) {
     // Every line and the money are in memory before the objectives save.
     for (const Delivery* line : added) {
         const ObjectiveType current = CurrentObjective();
-        if ((line->isFurniture && current == ObjectiveType::OrderFurniture) || current == ObjectiveType::BuyProduct)
+        if ((line->isFurniture && current == ObjectiveType::OrderFurniture) ||
+            current == ObjectiveType::BuyProduct)
             ObjectiveDone();
     }
     SaveLoad::SaveProgress();
@@ -117,7 +119,8 @@ void QV_Gameplay::CheckDeliveries() {
     std::vector<DeliveryData>& saved = save.deliveryData;
     bool changed = false;
     for (auto it = saved.begin(); it != saved.end();) {
-        QV_ItemData* item = Catalogue::IsFurnitureID(it->itemID) ? GetFurniture(it->itemID) : GetItem(it->itemID);
+        QV_ItemData* item =
+            Catalogue::IsFurnitureID(it->itemID) ? GetFurniture(it->itemID) : GetItem(it->itemID);
         if (!item || it->itemPacks <= 0) {
             // Dropped from the save too, so the two lists stay line for line.
             engine::Debug::LogErrorf("a pending delivery of item {} with {} packs is dropped: {}", it->itemID,
@@ -162,8 +165,8 @@ engine::Routine QV_Gameplay::DeliveringItemPackage(QV_Gameplay* self, int delive
     for (;;) {
         self->PlaySFX(self->gameplaySounds.taskSfx, 0.4f, 1.4f);
         self->deliveryInProgress = true;
-        long long credit = static_cast<long long>(std::clamp(std::trunc(self->timeDifference), 0.0,
-                                                             static_cast<double>(kMaxSeconds)));
+        long long credit = static_cast<long long>(
+            std::clamp(std::trunc(self->timeDifference), 0.0, static_cast<double>(kMaxSeconds)));
         for (int n = 0; n < deliveryCount && !self->deliveryData.empty(); ++n) {
             const int wait = LineWait(self->deliveryData.front());
             self->deliveryTime = static_cast<int>(std::max<long long>(wait - credit, -kMaxSeconds));
@@ -172,8 +175,9 @@ engine::Routine QV_Gameplay::DeliveringItemPackage(QV_Gameplay* self, int delive
             self->ShowDeliveryTimer(self->deliveryTime > 0);
             while (self->deliveryTime > 0) {
                 if (engine::Text* text = self->uiElements.deliveryTime.Get())
-                    text->text = self->GetTranslation("Key_Next_Delivery") +
-                                 TextFormat::Of(" {0:D1}:{1:D2}", self->deliveryTime / 60, self->deliveryTime % 60);
+                    text->text =
+                        self->GetTranslation("Key_Next_Delivery") +
+                        TextFormat::Of(" {0:D1}:{1:D2}", self->deliveryTime / 60, self->deliveryTime % 60);
                 if (engine::Text* text = self->uiElements.speedEnergy.Get())
                     text->text = std::to_string(self->speedupEnergy);
                 co_await engine::WaitForSeconds{kStepSeconds};
@@ -187,13 +191,14 @@ engine::Routine QV_Gameplay::DeliveringItemPackage(QV_Gameplay* self, int delive
             // Carton after carton; when the spot is full the rest waits, pending, and is tried
             // again every second.
             bool waitedForRoom = false;
-            while (!self->deliveryData.empty() && self->deliveryData.front().itemPacks > 0) {
+            for (int left = self->deliveryData.front().itemPacks; left > 0;) {
                 if (!self->DropDeliveryCarton(credit)) {
                     self->ShowDeliveryMessage("Key_Delivery_Spot_Full");
                     waitedForRoom = true;
                     co_await engine::WaitForSeconds{kStepSeconds};
                     continue;
                 }
+                --left;
                 if (waitedForRoom) {
                     self->ShowDeliveryMessage("Key_Delivery_Arrived");
                     waitedForRoom = false;
@@ -245,8 +250,8 @@ bool QV_Gameplay::DropDeliveryCarton(long long credit) {
     QV_DeliveryBox* box = copy ? copy->GetComponent<QV_DeliveryBox>() : nullptr;
     const std::optional<engine::Bounds> mesh = TemplateMeshBounds(item.itemPrefab);
     if (!box || !mesh) {
-        engine::Debug::LogErrorf("a carton of item {} can't be made from \"{}\"; it is not delivered", item.itemID,
-                                 item.boxPrefab);
+        engine::Debug::LogErrorf("a carton of item {} can't be made from \"{}\"; it is not delivered",
+                                 item.itemID, item.boxPrefab);
         engine::Destroy(copy);
         box = nullptr;
     } else {

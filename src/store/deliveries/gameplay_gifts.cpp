@@ -77,7 +77,8 @@ void QV_Gameplay::SpawnGiftBox() {
     QV_GiftItem* label = giftItem.Get();
     const glm::vec3 position = label ? label->GetTransform().Position() : glm::vec3(0);
     const glm::vec3 angles = label ? label->GetTransform().LocalEulerAngles() : glm::vec3(0);
-    engine::GameObject* copy = engine::Instantiate(product->boxPrefab, position, engine::QuatFromEuler(angles));
+    engine::GameObject* copy =
+        engine::Instantiate(product->boxPrefab, position, engine::QuatFromEuler(angles));
     if (copy) copy->GetTransform().SetLocalEulerAngles(angles);
     QV_DeliveryBox* box = copy ? copy->GetComponent<QV_DeliveryBox>() : nullptr;
     const std::optional<engine::Bounds> mesh = TemplateMeshBounds(product->itemPrefab);
@@ -103,9 +104,12 @@ void QV_Gameplay::SpawnGiftBox() {
     }
     ShowDeliveryMessage("Key_Gift_Box");
     PlaySFX(gameplaySounds.taskSfx, 0.4f, 1.4f);
-    MyUtility::Invoke(this, [self = engine::Ref<QV_Gameplay>(this)] {
-        if (QV_Gameplay* gameplay = self.Get()) gameplay->HideDeliveryBar();
-    }, kGiftMessageSeconds);
+    MyUtility::Invoke(
+        this,
+        [self = engine::Ref<QV_Gameplay>(this)] {
+            if (QV_Gameplay* gameplay = self.Get()) gameplay->HideDeliveryBar();
+        },
+        kGiftMessageSeconds);
 }
 
 void QV_Gameplay::PickGiftBox(engine::Ref<QV_DeliveryBox> carton) {
