@@ -86,13 +86,11 @@ void BuildBars(GameplayUI& ui, RectTransform& root) {
     ui.objectiveInfo =
         Label("ObjectiveInfo", RectTransform::Of(*objective), {0.5f, 0.5f}, {0, -18}, {540, 70}, 30);
 
+    // Messages only; the delivery countdown has its own panel (store_deliveries.cpp).
     GameObject* delivery = HiddenPanel("DeliveryBar", root, {0, 1}, {300, -340}, {560, 110});
     ui.deliveryBar = delivery;
-    ui.deliveryInfo = Label("DeliveryInfo", RectTransform::Of(*delivery), {0.5f, 1}, {0, -24}, {540, 40}, 28);
-    ui.deliveryTime =
-        Label("DeliveryTime", RectTransform::Of(*delivery), {0.3f, 0.5f}, {0, -20}, {300, 50}, 32);
-    ui.speedEnergy =
-        Label("SpeedEnergy", RectTransform::Of(*delivery), {0.8f, 0.5f}, {0, -20}, {160, 50}, 32);
+    ui.deliveryInfo =
+        Label("DeliveryInfo", RectTransform::Of(*delivery), {0.5f, 0.5f}, {0, 0}, {540, 90}, 30);
 
     GameObject* ad = HiddenPanel("AdPanel", root, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, {0, 0, 0, 0.85f});
     ui.adPanel = ad;

@@ -54,6 +54,7 @@ void BuildStoreScene() {
     BuildStoreLayout(*gameplay);
     BuildPlayer(*gameplay);
     BuildStoreHud(*gameplay);
+    BuildStoreDeliveries(*gameplay);
     if (GameObject* canvas = GameObject::Find("GameplayCanvas"))
         BuildDayHud(*day, RectTransform::Of(*canvas));
     BuildStoreSounds(*gameplay);

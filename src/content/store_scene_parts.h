@@ -44,6 +44,9 @@ void BuildPricePanel(QV_Gameplay& gameplay, engine::RectTransform& root);
 /// The payment header (heading and total), the card keypad and the cash tray panels, with
 /// their buttons wired to the controller.
 void BuildPaymentPanels(QV_Gameplay& gameplay, engine::RectTransform& root);
+/// The delivery countdown panel, the gift carton's label and the tutorial carton's point, whose
+/// drop the chain's first wait for a delivery starts.
+void BuildStoreDeliveries(QV_Gameplay& gameplay);
 /// The three sound sources and the effect clips.
 void BuildStoreSounds(QV_Gameplay& gameplay);
 /// The computer: its screen over the HUD, every shop row, the cart row template, and the

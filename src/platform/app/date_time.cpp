@@ -151,7 +151,8 @@ std::string ToRoundTripString(const DateTime& time) {
 std::optional<DateTime> ParseRoundTrip(std::string_view text) {
     // yyyy-MM-ddTHH:mm:ss.fffffff is 27 characters; "Z" or "+HH:MM" follows.
     constexpr size_t kStampLength = 27;
-    if (text.size() != kStampLength + 1 && text.size() != kStampLength + 6) return std::nullopt;
+    if (text.size() != kStampLength && text.size() != kStampLength + 1 && text.size() != kStampLength + 6)
+        return std::nullopt;
     constexpr struct {
         size_t pos;
         char c;
@@ -173,6 +174,8 @@ std::optional<DateTime> ParseRoundTrip(std::string_view text) {
     if (!ticks) return std::nullopt;
 
     const std::string_view suffix = text.substr(kStampLength);
+    // A time written without its zone is a local time: it takes the local clock's offset now.
+    if (suffix.empty()) return DateTime::FromTicks(*ticks, CurrentWallClock().Now().OffsetMinutes());
     if (suffix == "Z") return DateTime::FromUtcTicks(*ticks);
     if (suffix.size() != 6 || (suffix[0] != '+' && suffix[0] != '-') || suffix[3] != ':') return std::nullopt;
     const auto offsetHours = Digits(suffix, 1, 2);

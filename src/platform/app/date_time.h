@@ -84,7 +84,8 @@ private:
 std::string ToRoundTripString(const DateTime& time);
 
 /// Reads exactly the shape ToRoundTripString writes ("Z" or ±HH:MM up to 14:00) and keeps the
-/// offset; none for anything else (other fraction lengths, blanks, trailing text, impossible dates).
+/// offset, or the same without a zone, read as a local time at the wall clock's current offset;
+/// none for anything else (other fraction lengths, blanks, trailing text, impossible dates).
 std::optional<DateTime> ParseRoundTrip(std::string_view text);
 
 }  // namespace engine

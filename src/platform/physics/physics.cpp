@@ -72,6 +72,14 @@ std::vector<Collider*> Physics::OverlapSphere(glm::vec3 center, float radius, st
     return found;
 }
 
+std::vector<Collider*> Physics::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation,
+                                           std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+    PhysicsWorld& world = QueryWorld();
+    std::vector<Collider*> found;
+    world.OverlapBox(center, halfExtents, orientation, world.Filter(layerMask, triggers), found);
+    return found;
+}
+
 // [SECTION] Settings
 
 glm::vec3 Physics::Gravity() {

@@ -7,6 +7,7 @@
 #include "platform/physics/raycast_hit.h"
 #include "platform/render/ray.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
@@ -62,6 +63,12 @@ public:
     /// The colliders touching or inside the sphere (each once).
     static std::vector<Collider*> OverlapSphere(
         glm::vec3 center, float radius, std::uint32_t layerMask = kAllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    /// The colliders touching or inside the box of `halfExtents` around `center`, turned by
+    /// `orientation` (each once).
+    static std::vector<Collider*> OverlapBox(
+        glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation = glm::quat(1, 0, 0, 0),
+        std::uint32_t layerMask = kAllLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // [SECTION] Settings

@@ -309,10 +309,27 @@ void PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, detail::QueryFi
                                  std::vector<Collider*>& out) {
     out.clear();
     querySphere_->setUnscaledRadius(std::max(radius, 1e-4f));
+    queryObject_->setCollisionShape(querySphere_.get());
     queryObject_->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
     const QueryView view{*this, filter};
     Overlaps overlaps(view, queryObject_.get(), out);
     world_->contactTest(queryObject_.get(), overlaps);
+}
+
+void PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation,
+                              detail::QueryFilter filter, std::vector<Collider*>& out) {
+    out.clear();
+    // A box shape keeps its collision margin inside its half extents, so a small box needs a
+    // margin no larger than its thinnest half.
+    const glm::vec3 half = glm::max(halfExtents, glm::vec3(1e-4f));
+    btBoxShape box(ToBt(half));
+    box.setMargin(std::min(box.getMargin(), std::min({half.x, half.y, half.z})));
+    queryObject_->setCollisionShape(&box);
+    queryObject_->setWorldTransform(btTransform(ToBt(orientation), ToBt(center)));
+    const QueryView view{*this, filter};
+    Overlaps overlaps(view, queryObject_.get(), out);
+    world_->contactTest(queryObject_.get(), overlaps);
+    queryObject_->setCollisionShape(querySphere_.get());
 }
 
 Bounds PhysicsWorld::BoundsOf(const Collider& collider) {

@@ -143,6 +143,8 @@ public:
                     detail::QueryFilter filter, RaycastHit* hit);
     void OverlapSphere(glm::vec3 center, float radius, detail::QueryFilter filter,
                        std::vector<Collider*>& out);
+    void OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation,
+                    detail::QueryFilter filter, std::vector<Collider*>& out);
     /// Moves a character controller with collide-and-slide; `moved` gets the displacement.
     CollisionFlags MoveCharacter(CharacterController& controller, glm::vec3 motion, glm::vec3& moved);
     Bounds BoundsOf(const Collider& collider);

@@ -50,6 +50,8 @@ void QV_Gameplay::Start() {
     ManageTutorials();
     SetStoreProgress();
     UpdateStoreProgress();
+    CheckDeliveries();
+    StartRoutine(GiftBoxStatus(this));
     // The spawn interval is drawn once per scene.
     spawnInterval = engine::Random::Range(5, 12);
     InvokeRepeating(&QV_Gameplay::SpawnCustomer, 1, static_cast<float>(spawnInterval));

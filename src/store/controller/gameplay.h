@@ -44,6 +44,7 @@ class QV_CashCounter;
 class QV_Customer;
 class QV_Item;
 class QV_DeliveryBox;
+class QV_GiftItem;
 class QV_ItemBoxSlot;
 class QV_ItemsContainer;
 class QV_PriceTag;
@@ -323,11 +324,63 @@ public:
     /// exact total for 1, else whole dollars, never less than the total.
     static float CashOffer(float total, int multiple);
 
-    // [SECTION] Deliveries (store/deliveries/)
-    /// A paid cart's lines: kept as pending deliveries (in memory and in the save) and waited
-    /// out one after the other, their cartons dropped at the delivery spot.
-    void DeliverItemsNow(const std::vector<Delivery>& lines);
+    // [SECTION] Deliveries and gift cartons (store/deliveries/)
+    /// Pending order lines, oldest first; the save's deliveryData holds the same lines in the
+    /// same order. The head is the line being waited out or delivered.
+    std::vector<Delivery> deliveryData;
+    /// The gift countdown label; the gift carton is placed where it stands.
+    engine::Ref<QV_GiftItem> giftItem;
 
+    /// A paid cart's lines: kept as pending deliveries (in memory and in the save) and waited
+    /// out one after the other, their cartons dropped at the delivery spot. The shop takes the
+    /// money first and then calls this, which appends every line and completes the order's
+    /// objectives before the one save it makes, so each save holds both the money and the lines
+    /// or neither. A line without an item or without a pack is skipped (logged). Starts a
+    /// delivery run when none is active; otherwise the lines wait their turn.
+    void DeliverItemsNow(const std::vector<Delivery>& lines);
+    /// Start-up: takes up the saved pending lines and delivers them, the time since the head
+    /// line began waiting credited against the waits, line after line. Saved lines of unknown
+    /// items or without packs are dropped (logged); an empty, unreadable or future stamp counts
+    /// as now (logged and rewritten).
+    void CheckDeliveries();
+    /// Seconds one carton waits for a pack value (unit price × pack count), rounded to cents
+    /// first: 5 up to $8, then 10, 20, 40, 60, 90 up to $13, 130 up to $15, 170 up to $30, and
+    /// 300 for $0 or less and above $30.
+    static int GetTime(float packValue);
+    /// A line's whole wait: its carton wait times its packs (the product saturating).
+    static int LineWait(const Delivery& line);
+    /// Ends the running wait, for its energy price, or with `rewarded` (a rewarded advert
+    /// watched) for nothing. False, and nothing charged, when no wait runs or the energy is
+    /// short.
+    bool SpeedupDelivery(bool rewarded = false);
+    /// Offers a gift carton of a random product of an owned licence at the gift label.
+    void SpawnGiftBox();
+    /// The gift's reward: the tapped gift carton becomes an ordinary saved carton and is picked
+    /// up. Nothing when that carton is gone or is not an untaken gift.
+    void PickGiftBox(engine::Ref<QV_DeliveryBox> carton);
+    /// The gift's countdown ran out: the next gift may come.
+    void GiftTimeUp();
+    /// The tutorial's first carton: one open carton of the first product at the point, saved,
+    /// and the current objective completed.
+    void TutorialDelivery(engine::Ref<engine::Transform> spawnPoint);
+
+private:
+    /// Waits out and delivers `deliveryCount` head lines, then the lines ordered meanwhile.
+    static engine::Routine DeliveringItemPackage(QV_Gameplay* self, int deliveryCount);
+    /// Offers a gift every 120 seconds of play while none is out.
+    static engine::Routine GiftBoxStatus(QV_Gameplay* self);
+    void StartDeliveryRun(int deliveryCount);
+    /// Drops the head line's next carton where there is room, with its record and one pack less
+    /// on the line in one save; `credit` is the catch-up left over for the lines after it.
+    /// False when the delivery spot has no room.
+    bool DropDeliveryCarton(long long credit);
+    /// The panel two levels above the countdown text.
+    engine::GameObject* DeliveryTimerPanel() const;
+    void ShowDeliveryTimer(bool show);
+    void ShowDeliveryMessage(std::string_view key);
+    void HideDeliveryBar();
+
+public:
     // [SECTION] Money (store/payment/gameplay_money.cpp)
     /// Rounds to cents, halves away from zero (through double precision).
     static float ParseFloat(float value);

@@ -88,9 +88,12 @@ bool QV_Gameplay::ContainerHasItems() const {
 
 void QV_Gameplay::OfflineTimer() {
     const std::string& stamp = SaveData::Instance().gameValues.offlineTime;
-    if (!stamp.empty())
-        if (std::optional<engine::DateTime> parsed = engine::ParseRoundTrip(stamp)) startTime = *parsed;
     currentTime = engine::DateTime::Now();
+    // An empty or unreadable stamp counts as now: no time away rather than the centuries since
+    // the first date.
+    std::optional<engine::DateTime> parsed;
+    if (!stamp.empty()) parsed = engine::ParseRoundTrip(stamp);
+    startTime = parsed.value_or(currentTime);
     timeDifference = engine::DateTime::SecondsBetween(startTime, currentTime);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/app/date_time.h"
+#include "platform/app/wall_clock.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -91,7 +93,6 @@ TEST(DateTimeTest, ParseRejectsAnyOtherShape) {
              "2024-03-01T08:30:00+01:00",           // no fraction
              "2024-03-01T08:30:00.000+01:00",       // three fraction digits
              "2024-03-01T08:30:00.00000000+01:00",  // eight fraction digits
-             "2024-03-01T08:30:00.0000000",         // no offset
              "2024-03-01T08:30:00.0000000+01:00 ",  // trailing blank
              " 2024-03-01T08:30:00.0000000+01:00",  // leading blank
              "2024-03-01 08:30:00.0000000+01:00",   // blank for T
@@ -118,6 +119,17 @@ TEST(DateTimeTest, ParseRejectsAnyOtherShape) {
          }) {
         EXPECT_EQ(ParseRoundTrip(text), std::nullopt) << '"' << text << '"';
     }
+}
+
+TEST(DateTimeTest, AStampWithoutAZoneIsReadAsLocalTimeAtTheClocksOffset) {
+    SetWallClock(std::make_shared<ManualWallClock>(Local(2024, 6, 1, 12, 0, 0, 0, 120)));
+    const std::optional<DateTime> parsed = ParseRoundTrip("2024-03-05T14:07:09.1234567");
+    SetWallClock(nullptr);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(*parsed, Local(2024, 3, 5, 14, 7, 9, 1'234'567, 120));
+    EXPECT_EQ(parsed->OffsetMinutes(), 120);
+    EXPECT_FALSE(parsed->IsUtc());
+    EXPECT_EQ(ParseRoundTrip("2024-03-05T14:07:09.123456"), std::nullopt) << "six fraction digits";
 }
 
 TEST(DateTimeTest, ComparesAndSubtractsInstants) {

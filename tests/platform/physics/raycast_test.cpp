@@ -3,6 +3,7 @@
 #include "platform/physics/collider.h"
 #include "support/engine_fixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -126,6 +127,36 @@ TEST_F(RaycastTest, RaycastAllSortsByDistanceAndSphereCastAndOverlapFindShapes) 
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"aside", "b"}));
     EXPECT_TRUE(Physics::OverlapSphere({0, 3, 0}, 0.5f).empty());
+}
+
+TEST_F(RaycastTest, OverlapBoxFindsWhatTheTurnedBoxOverlaps) {
+    Box("left", {0, 0, 0});
+    Box("right", {2, 0, 0});
+    auto names = [](glm::vec3 center, glm::vec3 half, float yaw) {
+        std::vector<std::string> found;
+        const glm::quat turn = glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0));
+        for (Collider* c : Physics::OverlapBox(center, half, turn))
+            found.push_back(c->GetGameObject().Name());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    using Names = std::vector<std::string>;
+    const struct {
+        const char* label;
+        glm::vec3 center, half;
+        float yaw;
+        Names expected;
+    } cases[] = {
+        {"across the gap", {1, 0, 0}, {0.6f, 0.1f, 0.1f}, 0, Names{"left", "right"}},
+        {"the same box turned a quarter fits in the gap", {1, 0, 0}, {0.6f, 0.1f, 0.1f}, 90, Names{}},
+        {"a centimetre short of both faces", {1, 0, 0}, {0.49f, 0.4f, 0.4f}, 0, Names{}},
+        {"inside one", {0, 0, 0}, {0.1f, 0.1f, 0.1f}, 0, Names{"left"}},
+        {"a thin box above both", {1, 0.52f, 0}, {2, 0.01f, 1}, 0, Names{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(names(c.center, c.half, c.yaw), c.expected);
+    }
 }
 
 TEST_F(RaycastTest, LayerMasksAndIgnoreRaycastByDefault) {

@@ -9,14 +9,14 @@ using testsupport::CheckoutTest;
 
 class StoreCheckoutTest : public CheckoutTest {
 protected:
-    static constexpr int kMilk = 6;      // unit price 1.10
-    static constexpr int kTomato = 2;    // unit price 0.40
+    static constexpr int kMilk = 6;    // unit price 0.85
+    static constexpr int kTomato = 2;  // unit price 0.80
     std::string Total() const { return std::string(gameplay->uiElements.totalAmount->text); }
 };
 
 TEST_F(StoreCheckoutTest, ScanningAddsEachPriceToTheTotalAndTheProfitToTheExperience) {
     BeginCheckout();
-    SetPrice(kMilk, 1.10f);
+    SetPrice(kMilk, 0.85f);
     SetPrice(kTomato, 2.25f);
     QueueCustomer({kMilk, kTomato});
     ASSERT_TRUE(UntilLaidOut(2));
@@ -25,7 +25,7 @@ TEST_F(StoreCheckoutTest, ScanningAddsEachPriceToTheTotalAndTheProfitToTheExperi
     for (const auto& item : head->ItemsList()) EXPECT_EQ(item->isClickable, Clickable::Yes);
 
     gameplay->ItemClicked(*head->ItemsList()[0]);
-    EXPECT_EQ(Total(), "$1.10");
+    EXPECT_EQ(Total(), "$0.85");
     // Sold at its unit price: no experience, and the save is still written.
     EXPECT_FLOAT_EQ(StoredSave().gameValues.storeProgress, 0);
     EXPECT_EQ(gameplay->itemsCount, 1);
@@ -35,10 +35,10 @@ TEST_F(StoreCheckoutTest, ScanningAddsEachPriceToTheTotalAndTheProfitToTheExperi
     const engine::Ref<QV_Item> tomato = head->ItemsList()[1];
     gameplay->ItemClicked(*tomato);
     gameplay->ItemClicked(*tomato);
-    EXPECT_EQ(Total(), "$3.35");
+    EXPECT_EQ(Total(), "$3.10");
     EXPECT_EQ(gameplay->itemsCount, 0);
-    EXPECT_FLOAT_EQ(StoredSave().gameValues.storeProgress, 1.85f);
-    EXPECT_FLOAT_EQ(Day().storeProgress, 1.85f);
+    EXPECT_FLOAT_EQ(StoredSave().gameValues.storeProgress, 1.45f);
+    EXPECT_FLOAT_EQ(Day().storeProgress, 1.45f);
     // The last scan: the customer offers payment.
     EXPECT_EQ(head->myAnimator->CurrentState(), "PayNow");
     EXPECT_TRUE(head->currencyPos->GetGameObject().ActiveSelf());

@@ -30,6 +30,9 @@ protected:
         cereal = Catalogue::Instance().GetItem(kCereal);
         oil = Catalogue::Instance().GetItem(kOil);
         authored = {*cereal, *oil};
+        // The unit prices these tests count from, whatever the catalogue's are.
+        cereal->unitPrice = 3.2f;
+        oil->unitPrice = 3.4f;
     }
     void TearDown() override {
         *cereal = authored[0];
