@@ -1,12 +1,16 @@
 // An order through the computer as a player makes it: the laptop opens the screen (and counts
 // for the objective to place an order), a licence is bought on its tab, two cartons of one of
-// its products are paid for, and closing the screen brings the top bar up to date.
+// its products are paid for, closing the screen brings the top bar up to date, and the cartons
+// land by the door.
 
 #include "shop_fixture.h"
 
 #include "localization/text_format.h"
 #include "shop/order_price.h"
+#include "store/cartons/delivery_box.h"
 #include "store/daycycle/daily_stats.h"
+
+#include <glm/geometric.hpp>
 
 namespace {
 
@@ -60,6 +64,14 @@ TEST_F(ShopOrderTest, TheLaptopOpensTheComputerWhereALicenceAndTwoCartonsAreBoug
     EXPECT_FLOAT_EQ(QV_DailyStats::Instance()->supplyCost, price);
     EXPECT_TRUE(shop->CartData().empty());
     EXPECT_EQ(Shown(shop->uiElements.gameCurrency), TextFormat::Of("$ {0:0.00}", save.GameCurrency));
+    // The paid money and the pending line are in the stored save together.
+    {
+        const SaveData stored = StoredSave();
+        EXPECT_EQ(stored.GameCurrency, save.GameCurrency);
+        ASSERT_EQ(stored.deliveryData.size(), 1u);
+        EXPECT_EQ(stored.deliveryData[0].itemID, kPotatoes);
+        EXPECT_EQ(stored.deliveryData[0].itemPacks, 2);
+    }
 
     TapNamed("CloseBtn");
     EXPECT_FALSE(Active(shop->uiElements.mainPanel));
@@ -73,6 +85,16 @@ TEST_F(ShopOrderTest, TheLaptopOpensTheComputerWhereALicenceAndTwoCartonsAreBoug
     TapNamed("CloseBtn");
     TapButton(*gameplay->uiElements.storeBtn);
     EXPECT_TRUE(Active(shop->uiElements.itemsPanel));
+    TapNamed("CloseBtn");
+
+    // The two cartons land by the door, and the save holds them instead of the line.
+    ASSERT_TRUE(StepUntil([] { return engine::FindObjectsOfType<QV_DeliveryBox>().size() == 2; }, 90));
+    for (const QV_DeliveryBox* box : engine::FindObjectsOfType<QV_DeliveryBox>())
+        EXPECT_LT(glm::distance(box->GetTransform().Position(), gameplay->deliveryPoint->Position()), 2.5f);
+    StepSeconds(1);
+    const SaveData stored = StoredSave();
+    EXPECT_TRUE(stored.deliveryData.empty());
+    EXPECT_EQ(stored.deliverBoxData.size(), 2u);
 }
 
 }  // namespace
