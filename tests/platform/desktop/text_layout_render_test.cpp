@@ -156,6 +156,9 @@ TEST(GlyphSetTest, HoldsTheGameTextsInFewRanges) {
     for (char32_t c :
          GlyphSet::Decode("Tap the card カードをタップして受け取る 카드를 탭해서 받으세요 点击银行卡收款"))
         EXPECT_TRUE(game.Contains(c) || c == U' ') << std::hex << int(c);
+    // Upper-cased labels: the capitals of accented letters and the Turkish dotted capital I.
+    for (char32_t c : GlyphSet::Decode("\u00C9\u00C7\u0130\u00DC"))
+        EXPECT_TRUE(game.Contains(c)) << std::hex << int(c);
     EXPECT_LT(game.Size(), 1500u);
 }
 
