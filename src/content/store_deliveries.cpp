@@ -21,11 +21,12 @@ constexpr glm::vec3 kGiftSpot{-3.2f, 0, 3.6f};
 constexpr glm::vec3 kTutorialCartonSpot{-1.2f, 0.3f, 2.9f};
 constexpr float kGiftLabelHeight = 1;
 // World size of one interface unit on the label.
-constexpr float kLabelScale = 0.004f;
+constexpr float kLabelScale = 0.005f;
 
 // The panel sits two levels above the countdown: panel, its row, the text.
 void BuildTimerPanel(GameplayUI& ui, RectTransform& root) {
-    GameObject* panel = HiddenPanel("DeliveryTimer", root, {0, 1}, {300, -470}, {560, 90});
+    // Under the level bar, clear of the objective bar and the carton panel on the left.
+    GameObject* panel = HiddenPanel("DeliveryTimer", root, {0.5f, 1}, {0, -175}, {560, 90});
     RectTransform& rect = RectTransform::Of(*panel);
     RectTransform* row = Rect("CountdownRow", rect, {0, 0.5f}, {190, 0}, {360, 80});
     ui.deliveryTime = Label("DeliveryTime", *row, {0.5f, 0.5f}, {0, 0}, {360, 60}, 32);
