@@ -349,10 +349,9 @@ public:
     static int GetTime(float packValue);
     /// A line's whole wait: its carton wait times its packs (the product saturating).
     static int LineWait(const Delivery& line);
-    /// Ends the running wait, for its energy price, or with `rewarded` (a rewarded advert
-    /// watched) for nothing. False, and nothing charged, when no wait runs or the energy is
-    /// short.
-    bool SpeedupDelivery(bool rewarded = false);
+    /// Ends the running wait for its energy price (also the grant of the rewarded speed-up).
+    /// False, and nothing charged, when no wait runs or the energy is short.
+    bool SpeedupDelivery();
     /// Offers a gift carton of a random product of an owned licence at the gift label.
     void SpawnGiftBox();
     /// The gift's reward: the tapped gift carton becomes an ordinary saved carton and is picked

@@ -291,12 +291,12 @@ bool QV_Gameplay::DropDeliveryCarton(long long credit) {
 
 // [SECTION] Speed-up
 
-bool QV_Gameplay::SpeedupDelivery(bool rewarded) {
+bool QV_Gameplay::SpeedupDelivery() {
     if (!deliveryInProgress || deliveryTime <= 0) return false;
     SaveData& save = SaveData::Instance();
-    if (!rewarded && save.GameEnergy < speedupEnergy) return false;
+    if (save.GameEnergy < speedupEnergy) return false;
     deliveryTime = 0;
-    if (!rewarded) save.GameEnergy -= speedupEnergy;
+    save.GameEnergy -= speedupEnergy;
     SaveLoad::SaveProgress();
     ShowDeliveryTimer(false);
     PurchaseSFX();

@@ -109,13 +109,6 @@ TEST_F(StoreDeliveriesTest, TheSpeedupCostsItsPriceOnlyWhileAWaitRuns) {
     EXPECT_FALSE(TimerShown());
     ASSERT_TRUE(UntilCartons(kProduct, 3, 1.5)) << "the cartons come at the next second";
     EXPECT_FALSE(gameplay->SpeedupDelivery()) << "arriving is no wait";
-
-    // A rewarded advert pays for the next one.
-    StepSeconds(2.5);
-    gameplay->DeliverItemsNow({Line(kProduct, 1)});
-    EXPECT_TRUE(gameplay->SpeedupDelivery(true));
-    EXPECT_EQ(save.GameEnergy, 0);
-    EXPECT_TRUE(UntilCartons(kProduct, 4, 1.5));
 }
 
 TEST_F(StoreDeliveriesTest, TimeAwayIsCreditedLineAfterLine) {
@@ -248,7 +241,7 @@ TEST_F(StoreDeliveriesTest, WhileWaitingForTheDeliveryCartonsLandOnTheSpotStacke
 TEST_F(StoreDeliveriesTest, ADeliveredFurnitureLineGivesFurnitureCartonsHoldingOnePieceEach) {
     Begin(kAfterDelivery);
     gameplay->DeliverItemsNow({Line(kFurniture, 2)});
-    ASSERT_TRUE(gameplay->SpeedupDelivery(true));
+    ASSERT_TRUE(gameplay->SpeedupDelivery());
     ASSERT_TRUE(UntilCartons(kFurniture, 2, 3));
     for (const QV_DeliveryBox* box : Cartons(kFurniture)) {
         EXPECT_EQ(box->ItemCount(), 1);
@@ -264,7 +257,7 @@ TEST_F(StoreDeliveriesTest, CartonsLandOnlyWhereThereIsRoomAndWaitPendingWhileTh
     // Half the square taken: every carton finds a free place in the other half, or on cartons.
     engine::GameObject* half = Block(Spot() + glm::vec3(-0.8f, 0.7f, 0), {1.2f, 2, 2.8f});
     gameplay->DeliverItemsNow({Line(kProduct, 8)});
-    ASSERT_TRUE(gameplay->SpeedupDelivery(true));
+    ASSERT_TRUE(gameplay->SpeedupDelivery());
     std::size_t seen = 0;
     ASSERT_TRUE(StepUntil(
         [&] {
@@ -287,7 +280,7 @@ TEST_F(StoreDeliveriesTest, CartonsLandOnlyWhereThereIsRoomAndWaitPendingWhileTh
     // All of it taken: the line waits, pending in memory and in the save, tried every second.
     engine::GameObject* full = Block(Spot() + glm::vec3(0, 0.7f, 0), {2.9f, 2, 2.9f});
     gameplay->DeliverItemsNow({Line(kProduct, 2)});
-    ASSERT_TRUE(gameplay->SpeedupDelivery(true));
+    ASSERT_TRUE(gameplay->SpeedupDelivery());
     StepSeconds(3.5);
     EXPECT_TRUE(Cartons(kProduct).empty());
     EXPECT_TRUE(BarShown());
