@@ -6,6 +6,7 @@
 
 #include "platform/app/log.h"
 #include "platform/core/engine.h"
+#include "platform/math/euler.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "state/item_data.h"
@@ -14,6 +15,7 @@
 #include "store/cartons/delivery_box.h"
 #include "store/controller/hud_helpers.h"
 #include "store/furniture/items_container.h"
+#include "store/stocking/product_mesh.h"
 #include "store/stocking/shelf_block.h"
 
 namespace {
@@ -145,4 +147,24 @@ void QV_Gameplay::BinCarton(QV_DeliveryBox& box, QV_RaycastItem& bin) {
 void QV_Gameplay::CleanStore() {
     onCleanEvent.Invoke();
     UpdateCurrency();
+}
+
+QV_DeliveryBox* QV_Gameplay::MakeProductCarton(const QV_ItemData& product, glm::vec3 position,
+                                               glm::vec3 euler, int count) {
+    engine::GameObject* copy = engine::Instantiate(product.boxPrefab, position, engine::QuatFromEuler(euler));
+    if (copy) copy->GetTransform().SetLocalEulerAngles(euler);
+    QV_DeliveryBox* box = copy ? copy->GetComponent<QV_DeliveryBox>() : nullptr;
+    const std::optional<engine::Bounds> mesh = TemplateMeshBounds(product.itemPrefab);
+    if (!box || !mesh) {
+        engine::Debug::LogErrorf("a carton of item {} can't be made from \"{}\"", product.itemID,
+                                 product.boxPrefab);
+        engine::Destroy(copy);
+        return nullptr;
+    }
+    box->shelfType = product.shelfType;
+    box->itemID = product.itemID;
+    const int items = std::max(count, 0);
+    box->SetPoints(mesh, items);
+    box->AddItems(product.itemPrefab, items);
+    return box;
 }

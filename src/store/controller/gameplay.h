@@ -192,6 +192,9 @@ public:
     void ThrowItem();
     /// Removes every empty carton, then refreshes the money display.
     void CleanStore();
+    /// A carton of that product at a pose, laid out and holding `count` products; null (logged,
+    /// nothing left behind) when its template or the product's model can't be made.
+    QV_DeliveryBox* MakeProductCarton(const QV_ItemData& product, glm::vec3 position, glm::vec3 euler, int count);
 
     // [SECTION] Arc flights (store/cartons/arc_flight.cpp)
     /// Flies `target` along a lifted curve to a fixed point in about 1/speed seconds of game

@@ -77,20 +77,8 @@ void QV_Gameplay::SpawnGiftBox() {
     QV_GiftItem* label = giftItem.Get();
     const glm::vec3 position = label ? label->GetTransform().Position() : glm::vec3(0);
     const glm::vec3 angles = label ? label->GetTransform().LocalEulerAngles() : glm::vec3(0);
-    engine::GameObject* copy =
-        engine::Instantiate(product->boxPrefab, position, engine::QuatFromEuler(angles));
-    if (copy) copy->GetTransform().SetLocalEulerAngles(angles);
-    QV_DeliveryBox* box = copy ? copy->GetComponent<QV_DeliveryBox>() : nullptr;
-    const std::optional<engine::Bounds> mesh = TemplateMeshBounds(product->itemPrefab);
-    if (!box || !mesh) {
-        engine::Debug::LogErrorf("no gift carton can be made for item {}", product->itemID);
-        engine::Destroy(copy);
-        return;
-    }
-    box->shelfType = product->shelfType;
-    box->itemID = product->itemID;
-    box->SetPoints(mesh, product->packCount);
-    box->AddItems(product->itemPrefab);
+    QV_DeliveryBox* box = MakeProductCarton(*product, position, angles, product->packCount);
+    if (!box) return;
     box->giftBox = GiftBox::Yes;
     // An untaken gift has no record.
     box->BoxSpawned(false);
@@ -137,19 +125,8 @@ void QV_Gameplay::TutorialDelivery(engine::Ref<engine::Transform> spawnPoint) {
         engine::Debug::LogError("the tutorial carton has no product or no place");
         return;
     }
-    engine::GameObject* copy = engine::Instantiate(product->boxPrefab, point->Position());
-    if (copy) copy->GetTransform().SetLocalEulerAngles({0, 0, 0});
-    QV_DeliveryBox* box = copy ? copy->GetComponent<QV_DeliveryBox>() : nullptr;
-    const std::optional<engine::Bounds> mesh = TemplateMeshBounds(product->itemPrefab);
-    if (!box || !mesh) {
-        engine::Debug::LogErrorf("the tutorial carton of item {} can't be made", product->itemID);
-        engine::Destroy(copy);
-        return;
-    }
-    box->shelfType = product->shelfType;
-    box->itemID = product->itemID;
-    box->SetPoints(mesh, product->packCount);
-    box->AddItems(product->itemPrefab);
+    QV_DeliveryBox* box = MakeProductCarton(*product, point->Position(), glm::vec3(0), product->packCount);
+    if (!box) return;
     box->BoxSpawned(true);
     box->BoxAnim(true);
     AddDeliveyBoxes(*box);

@@ -267,20 +267,10 @@ void QV_Gameplay::SpawnDeliveyBox() {
         const glm::quat rotation = engine::QuatFromEuler(record._Rotation);
         QV_DeliveryBox* box = nullptr;
         if (const QV_ItemData* product = GetItem(record.itemID)) {
-            engine::GameObject* copy = engine::Instantiate(product->boxPrefab, record._Position, rotation);
-            box = copy ? copy->GetComponent<QV_DeliveryBox>() : nullptr;
-            const std::optional<engine::Bounds> mesh = TemplateMeshBounds(product->itemPrefab);
-            if (!box || !mesh) {
-                engine::Destroy(copy);
-                continue;
-            }
-            box->shelfType = product->shelfType;
-            box->itemID = product->itemID;
+            box = MakeProductCarton(*product, record._Position, record._Rotation, record.itemsCount);
+            if (!box) continue;
             box->boxID = record.boxID;
             box->SetIsOpen(record.isOpen);
-            const int count = std::max(record.itemsCount, 0);
-            box->SetPoints(mesh, count);
-            box->AddItems(product->itemPrefab, count);
         } else {
             engine::GameObject* copy = engine::Instantiate(shelvesBox, record._Position, rotation);
             box = copy ? copy->GetComponent<QV_DeliveryBox>() : nullptr;
