@@ -254,10 +254,7 @@ glm::vec2 ScreenCentre() {
 
 // Whether the top-most interface element under a point is the look pad (or inside it).
 bool PadOnTop(const TouchPad& pad, glm::vec2 point) {
-    const Graphic* top = UiSystem::RaycastTop(point);
-    for (const Transform* t = top ? &top->GetTransform() : nullptr; t; t = t->Parent())
-        if (&t->GetGameObject() == &pad.GetGameObject()) return true;
-    return false;
+    return UiSystem::IsOnTop(pad.GetGameObject(), point);
 }
 
 // Whether a press at that point would also reach an object of the scene that takes taps: the

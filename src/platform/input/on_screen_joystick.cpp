@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 
 #include <glm/geometric.hpp>
 
@@ -15,7 +16,9 @@ void OnScreenJoystick::SetHandle(RectTransform* handle) {
 glm::vec2 OnScreenJoystick::Direction() const {
     if (!IsActiveAndEnabled()) return {0, 0};
     glm::vec2 direction = input_;
-    if (!held_ && useKeyboard) {
+    // The keys stand in for a finger on the stick: not while another screen covers it.
+    if (!held_ && useKeyboard &&
+        UiSystem::IsOnTop(GetGameObject(), GetRectTransform().PixelRect().Center())) {
         direction = {Input::GetAxisRaw("Horizontal"), Input::GetAxisRaw("Vertical")};
         if (glm::length(direction) > 1) direction = glm::normalize(direction);
     }

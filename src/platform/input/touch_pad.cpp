@@ -1,6 +1,8 @@
 #include "platform/input/touch_pad.h"
 
 #include "platform/input/input.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 
 namespace engine {
 
@@ -8,7 +10,11 @@ glm::vec2 TouchPad::Delta() const {
     if (!IsActiveAndEnabled()) return {0, 0};
     glm::vec2 delta{0};
     for (const PointerState& p : Input::Pointers()) {
-        if (p.secondary ? useSecondaryDrag && (p.held || p.up) : p.id == pointerId_) delta += p.delta;
+        // A right-button drag looks around anywhere on the HUD, but not over another screen.
+        if (p.secondary ? useSecondaryDrag && (p.held || p.up) &&
+                              UiSystem::IsUncovered(GetRectTransform(), p.position)
+                        : p.id == pointerId_)
+            delta += p.delta;
     }
     return delta;
 }

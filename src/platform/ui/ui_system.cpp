@@ -284,6 +284,18 @@ Graphic* UiSystem::RaycastTop(glm::vec2 screenPoint) {
     return hits.empty() ? nullptr : hits.front().graphic.Get();
 }
 
+bool UiSystem::IsOnTop(const GameObject& element, glm::vec2 screenPoint) {
+    const Graphic* top = RaycastTop(screenPoint);
+    for (const Transform* t = top ? &top->GetTransform() : nullptr; t; t = t->Parent())
+        if (&t->GetGameObject() == &element) return true;
+    return false;
+}
+
+bool UiSystem::IsUncovered(const RectTransform& element, glm::vec2 screenPoint) {
+    const Graphic* top = RaycastTop(screenPoint);
+    return !top || top->GetRectTransform().RootCanvas() == element.RootCanvas();
+}
+
 // [SECTION] Selection
 
 Selectable* UiSystem::CurrentSelected() {

@@ -68,6 +68,12 @@ public:
     static std::vector<UiRaycastHit> RaycastAll(glm::vec2 screenPoint);
     /// The top-most of them, or null.
     static Graphic* RaycastTop(glm::vec2 screenPoint);
+    /// Whether the top-most graphic under the point is the element's own or one of its children's
+    /// (a finger there would reach it).
+    static bool IsOnTop(const GameObject& element, glm::vec2 screenPoint);
+    /// Whether no graphic of a canvas other than the element's own lies over the point (the
+    /// element is not hidden behind another screen there).
+    static bool IsUncovered(const RectTransform& element, glm::vec2 screenPoint);
     /// Whether the interface holds this pointer (its down was taken), or, for a pointer not
     /// pressed, whether it is over a graphic that catches pointers.
     static bool IsPointerOverUi(int pointerId = 0);
