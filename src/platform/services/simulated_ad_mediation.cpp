@@ -37,8 +37,22 @@ bool IsPlacedView(AdFormat format) {
 
 }  // namespace
 
-SimulatedAdMediation::SimulatedAdMediation(SimulatedAdsSettings settings, std::uint32_t seed)
-    : settings_(std::move(settings)), random_(seed) {}
+SimulatedAdMediation::SimulatedAdMediation(SimulatedAdsSettings settings, std::uint32_t seed,
+                                           ServiceCallSink sink)
+    : settings_(std::move(settings)), random_(seed), sink_(std::move(sink)) {}
+
+void SimulatedAdMediation::Report(const char* kind, const std::string& unitId, const AdInfo* info,
+                                  const std::string& code) {
+    if (!sink_) return;
+    ServiceParameters parameters{{"ad_unit", unitId}};
+    if (!code.empty()) parameters.emplace_back("error_code", code);
+    if (info) {
+        parameters.emplace_back("ad_format", info->adFormat);
+        parameters.emplace_back("network", info->networkName);
+        parameters.emplace_back("revenue", info->revenue);
+    }
+    sink_({"ad", kind, std::move(parameters)});
+}
 
 void SimulatedAdMediation::Post(double delaySeconds, std::function<void()> callback) {
     ServiceCallbacks::Post(alive_, delaySeconds, std::move(callback));
@@ -61,6 +75,7 @@ void SimulatedAdMediation::Initialize(const std::string& sdkKey, std::function<v
     starting_ = true;
     Post(settings_.startSeconds, [this, initialized = std::move(initialized)] {
         initialized_ = true;
+        Report("initialized", "");
         if (initialized) initialized();
     });
 }
@@ -97,6 +112,7 @@ void SimulatedAdMediation::Load(AdFormat format, const std::string& unitId) {
     const double loadSeconds = random_.Range(settings_.loadSecondsMin, settings_.loadSecondsMax);
     if (!unit) {
         Post(settings_.callbackSeconds, [this, format, unitId] {
+            Report("load_failed", unitId, nullptr, "InvalidAdUnitId");
             if (auto& failed = CallbacksOf(format).loadFailed)
                 failed(unitId, AdError{"InvalidAdUnitId", "no ad unit of that id"});
         });
@@ -107,6 +123,7 @@ void SimulatedAdMediation::Load(AdFormat format, const std::string& unitId) {
         return;
     }
     unit->state = UnitState::Loading;
+    Report("load", unitId);
     Post(loadSeconds, [this, unitId] { FinishLoad(unitId); });
 }
 
@@ -127,15 +144,19 @@ void SimulatedAdMediation::FinishLoad(const std::string& unitId) {
     const AdCallbacks& callbacks = CallbacksOf(unit->format);
     if (outcome != AdLoadOutcome::Success) {
         unit->state = UnitState::Idle;
+        Report("load_failed", unitId, nullptr, OutcomeCode(outcome));
         if (callbacks.loadFailed) callbacks.loadFailed(unitId, AdError{OutcomeCode(outcome), "no ad loaded"});
         return;
     }
     unit->state = UnitState::Ready;
     unit->loadedInfo = MakeInfo(unitId, unit->format);
+    Report("loaded", unitId, &unit->loadedInfo);
     if (callbacks.loaded) callbacks.loaded(unitId, unit->loadedInfo);
     auto view = views_.find(unitId);
-    if (view != views_.end() && view->second.showing && callbacks.revenuePaid)
-        callbacks.revenuePaid(unitId, unit->loadedInfo);
+    if (view != views_.end() && view->second.showing) {
+        Report("revenue_paid", unitId, &unit->loadedInfo);
+        if (callbacks.revenuePaid) callbacks.revenuePaid(unitId, unit->loadedInfo);
+    }
 }
 
 bool SimulatedAdMediation::IsReady(const std::string& unitId) const {
@@ -144,11 +165,13 @@ bool SimulatedAdMediation::IsReady(const std::string& unitId) const {
 }
 
 void SimulatedAdMediation::Show(AdFormat format, const std::string& unitId) {
+    Report("show", unitId);
     Unit* unit = FindUnit(unitId);
     const AdInfo emptyInfo{unitId, AdFormatName(format), "", 0};
     if (!unit || unit->state != UnitState::Ready || shown_) {
         Debug::Logf("ads: show of {} refused: no ad is ready or another is up", unitId);
         Post(settings_.callbackSeconds, [this, format, unitId, emptyInfo] {
+            Report("display_failed", unitId, &emptyInfo, "AdNotReady");
             if (auto& failed = CallbacksOf(format).displayFailed)
                 failed(unitId, AdError{"AdNotReady", "no ad ready to show"}, emptyInfo);
         });
@@ -167,6 +190,7 @@ void SimulatedAdMediation::Show(AdFormat format, const std::string& unitId) {
     unit->state = UnitState::Idle;
     if (fails) {
         Post(settings_.callbackSeconds, [this, format, unitId, info] {
+            Report("display_failed", unitId, &info, "DisplayFailed");
             if (auto& failed = CallbacksOf(format).displayFailed)
                 failed(unitId, AdError{"DisplayFailed", "the ad could not be displayed"}, info);
         });
@@ -177,7 +201,9 @@ void SimulatedAdMediation::Show(AdFormat format, const std::string& unitId) {
     shownScript_ = script;
     Post(settings_.callbackSeconds, [this, format, unitId, info] {
         const AdCallbacks& callbacks = CallbacksOf(format);
+        Report("displayed", unitId, &info);
         if (callbacks.displayed) callbacks.displayed(unitId, info);
+        Report("revenue_paid", unitId, &info);
         if (callbacks.revenuePaid) callbacks.revenuePaid(unitId, info);
     });
 }
@@ -195,10 +221,13 @@ void SimulatedAdMediation::Close(bool earned) {
         const AdCallbacks& callbacks = CallbacksOf(ad.format);
         const std::string& unitId = ad.info.adUnitIdentifier;
         auto sendRewards = [&] {
-            for (int i = 0; i < rewardCallbacks; ++i)
+            for (int i = 0; i < rewardCallbacks; ++i) {
+                Report("received_reward", unitId, &ad.info);
                 if (callbacks.receivedReward) callbacks.receivedReward(unitId, reward, ad.info);
+            }
         };
         if (before) sendRewards();
+        Report("hidden", unitId, &ad.info);
         if (callbacks.hidden) callbacks.hidden(unitId, ad.info);
         if (!before) sendRewards();
     });
@@ -218,6 +247,7 @@ void SimulatedAdMediation::Click(const std::string& unitId) {
         return;
     }
     Post(settings_.callbackSeconds, [this, format, unitId, info] {
+        Report("clicked", unitId, &info);
         if (auto& clicked = CallbacksOf(format).clicked) clicked(unitId, info);
     });
 }
@@ -258,6 +288,7 @@ void SimulatedAdMediation::ShowView(const std::string& unitId) {
     const AdFormat format = it->second.format;
     const AdInfo info = units_.find(unitId)->second.loadedInfo;
     Post(settings_.callbackSeconds, [this, format, unitId, info] {
+        Report("revenue_paid", unitId, &info);
         if (auto& paid = CallbacksOf(format).revenuePaid) paid(unitId, info);
     });
 }

@@ -5,6 +5,7 @@
 // tests set per unit. A full-screen ad stays up until Close (the ad screen or a test calls it).
 
 #include "platform/services/ad_mediation.h"
+#include "platform/services/service_call.h"
 #include "platform/services/service_random.h"
 
 #include <array>
@@ -57,7 +58,8 @@ struct AdShowScript {
 
 class SimulatedAdMediation final : public AdMediation {
 public:
-    SimulatedAdMediation(SimulatedAdsSettings settings, std::uint32_t seed);
+    /// `sink` sees each SDK call and each callback as it is delivered (the ads report).
+    SimulatedAdMediation(SimulatedAdsSettings settings, std::uint32_t seed, ServiceCallSink sink = {});
 
     void SetUserId(const std::string& userId) override;
     void Initialize(const std::string& sdkKey, std::function<void()> initialized) override;
@@ -114,9 +116,12 @@ private:
     const AdCallbacks& CallbacksOf(AdFormat format) const;
     void FinishLoad(const std::string& unitId);
     AdInfo MakeInfo(const std::string& unitId, AdFormat format);
+    void Report(const char* kind, const std::string& unitId, const AdInfo* info = nullptr,
+                const std::string& code = {});
 
     SimulatedAdsSettings settings_;
     ServiceRandom random_;
+    ServiceCallSink sink_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::string userId_;
     bool starting_ = false;

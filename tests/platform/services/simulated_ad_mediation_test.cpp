@@ -203,6 +203,31 @@ TEST_F(SimulatedAdMediationTest, BannerLoadsOnCreationAndPaysWhenShown) {
     EXPECT_EQ(view->extraParameters.at("adaptive_banner"), "false");
 }
 
+TEST_F(SimulatedAdMediationTest, SinkSeesEachCallAndEachDeliveredCallback) {
+    std::vector<engine::ServiceCall> calls;
+    SimulatedAdMediation reporting(Settings(), 1,
+                                   [&](const engine::ServiceCall& call) { calls.push_back(call); });
+    reporting.Initialize("key", {});
+    StepSeconds(0.6);
+    reporting.ScriptNextLoad("inter", AdLoadOutcome::Success);
+    reporting.ScriptNextShow("inter", {.revenue = 0.0025});
+    reporting.Load(AdFormat::Interstitial, "inter");
+    reporting.Load(AdFormat::Interstitial, "TestAds");
+    StepSeconds(3.2);
+    reporting.Show(AdFormat::Interstitial, "inter");
+    StepFrames(5);
+    reporting.Close(true);
+    StepFrames(5);
+    std::vector<std::string> names;
+    for (const auto& call : calls) names.push_back(call.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"initialized", "load", "load_failed", "loaded", "show",
+                                               "displayed", "revenue_paid", "hidden"}));
+    const auto& paid = calls[6].parameters;
+    ASSERT_EQ(paid.size(), 4u);
+    EXPECT_EQ(std::get<std::string>(paid[1].second), "INTER");
+    EXPECT_EQ(std::get<double>(paid[3].second), 0.0025);
+}
+
 TEST_F(SimulatedAdMediationTest, SeededStreamReplaysAndLeavesTheGameRandomAlone) {
     auto run = [&](std::uint32_t seed) {
         Start(seed);
