@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace engine {
 
@@ -66,7 +67,16 @@ void ReportLog::Queue(ReportStream stream, std::string_view kind, std::string_vi
         queue_.push_back(std::move(entry));
         problems = hasProblems_;
     }
-    if (!writer_.joinable()) writer_ = std::thread([this] { Run(); });
+    if (!writer_.joinable() && !writerFailed_) {
+        try {
+            writer_ = std::thread([this] { Run(); });
+        } catch (const std::system_error& error) {
+            // The lines stay queued and are written by Flush and at the end of the context.
+            writerFailed_ = true;
+            Debug::LogWarningf("reports: the writer thread cannot start ({}); lines wait for the end",
+                               error.what());
+        }
+    }
     if (problems) LogProblems();
 }
 

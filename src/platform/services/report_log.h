@@ -112,6 +112,7 @@ private:
     bool fileReported_[kStreamCount] = {};
 
     std::thread writer_;
+    bool writerFailed_ = false;
 };
 
 }  // namespace engine
