@@ -11,6 +11,7 @@
 #include "state/game_manager.h"
 #include "state/save_data.h"
 #include "store/controller/gameplay.h"
+#include "store/controller/hud_helpers.h"
 
 #include <glm/vec4.hpp>
 
@@ -28,10 +29,6 @@ engine::Ref<QV_Shop>& Registered() {
 constexpr int kLastPanel = 5;
 constexpr glm::vec4 kRed{1, 0, 0, 1};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
 
 }  // namespace
 
@@ -72,15 +69,15 @@ void QV_Shop::ShowPanel(int index) {
     if (index > 0 && gameplay && screen && !screen->ActiveInHierarchy()) gameplay->AppearSFX();
     const bool open = index > 0;
     const bool ordering = index == 1 || index == 2;
-    SetActive(uiElements.mainPanel, open);
-    SetActive(uiElements.storeBar, ordering);
-    SetActive(uiElements.manageBar, index >= 3);
-    SetActive(uiElements.itemsPanel, index == 1);
-    SetActive(uiElements.furniturePanel, index == 2);
-    SetActive(uiElements.licensePanel, index == 3);
-    SetActive(uiElements.sectionPanel, index == 4);
-    SetActive(uiElements.servicesPanel, index == 5);
-    SetActive(uiElements.cartPanel, ordering);
+    hud::SetActive(uiElements.mainPanel, open);
+    hud::SetActive(uiElements.storeBar, ordering);
+    hud::SetActive(uiElements.manageBar, index >= 3);
+    hud::SetActive(uiElements.itemsPanel, index == 1);
+    hud::SetActive(uiElements.furniturePanel, index == 2);
+    hud::SetActive(uiElements.licensePanel, index == 3);
+    hud::SetActive(uiElements.sectionPanel, index == 4);
+    hud::SetActive(uiElements.servicesPanel, index == 5);
+    hud::SetActive(uiElements.cartPanel, ordering);
     if (gameplay) gameplay->ClickSFX();
 }
 
@@ -118,6 +115,6 @@ engine::Routine QV_Shop::ManageStatus(QV_Shop* self, std::string status, float s
     }
     if (bar) bar->SetActive(true);
     co_await engine::WaitForSeconds{showTime};
-    SetActive(self->uiElements.statusBar, false);
+    hud::SetActive(self->uiElements.statusBar, false);
     if (engine::Text* text = self->uiElements.statusText.Get()) text->color = kWhite;
 }

@@ -11,6 +11,7 @@
 #include "state/item_data.h"
 #include "state/save_data.h"
 #include "store/controller/gameplay.h"
+#include "store/controller/hud_helpers.h"
 #include "store/daycycle/daily_stats.h"
 
 #include <algorithm>
@@ -20,19 +21,6 @@ namespace {
 constexpr float kDiscountedShare = 0.9f;
 constexpr float kDiscountShare = 0.1f;
 constexpr float kStatusTime = 2.5f;
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* t = text.Get()) t->text = std::move(value);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-/// The element holding a text (the discount line's).
-void ShowTextElement(const engine::Ref<engine::Text>& text, bool show) {
-    if (engine::Text* t = text.Get()) t->GetGameObject().SetActive(show);
-}
 
 double LinePrice(const Delivery& line) {
     return line.itemData ? shop::PacksPrice(*line.itemData, line.itemPacks) : 0;
@@ -51,8 +39,8 @@ Delivery* QV_Shop::FindLine(int itemID) {
 }
 
 void QV_Shop::ShowLine(QV_CartSlot& row, const Delivery& line) {
-    SetText(row.itemPrice, TextFormat::Of("$ {0:0.00}", LinePrice(line)));
-    SetText(row.packCount, TextFormat::Of("{0:00}", line.itemPacks));
+    hud::SetText(row.itemPrice, TextFormat::Of("$ {0:0.00}", LinePrice(line)));
+    hud::SetText(row.packCount, TextFormat::Of("{0:00}", line.itemPacks));
 }
 
 bool QV_Shop::CartSlotAvaillable(int itemId) const {
@@ -72,7 +60,7 @@ void QV_Shop::AddToCart(QV_ItemData* itemData, int itemPacks, bool isFurniture) 
     }
     const Delivery shown = *line;
     SetCartPrice();
-    SetText(uiElements.cartCount, TextFormat::Of("{0}", static_cast<long long>(cartData.size())));
+    hud::SetText(uiElements.cartCount, TextFormat::Of("{0}", static_cast<long long>(cartData.size())));
     if (QV_Gameplay* gameplay = QV_Gameplay::Instance()) {
         if (gameplay->CurrentObjective() == ObjectiveType::AddToCart) gameplay->ObjectiveStatus();
         CartSound(*gameplay);
@@ -90,7 +78,7 @@ void QV_Shop::AddToCart(QV_ItemData* itemData, int itemPacks, bool isFurniture) 
     if (!row) return;
     cartSlots.emplace_back(row);
     row->itemID = itemData->itemID;
-    SetText(row->itemName, itemData->productName);
+    hud::SetText(row->itemName, itemData->productName);
     ShowLine(*row, shown);
     const engine::Ref<QV_CartSlot> rowRef(row);
     const engine::Ref<QV_Shop> self(this);
@@ -127,7 +115,7 @@ void QV_Shop::RemoveFromCartSlot(QV_CartSlot& row) {
     }
     if (cartData.empty()) discountAvailed = false;
     SetCartPrice();
-    SetText(uiElements.cartCount, TextFormat::Of("{0}", static_cast<long long>(cartData.size())));
+    hud::SetText(uiElements.cartCount, TextFormat::Of("{0}", static_cast<long long>(cartData.size())));
     if (QV_Gameplay* gameplay = QV_Gameplay::Instance()) CartSound(*gameplay);
 }
 
@@ -136,22 +124,22 @@ void QV_Shop::SetCartPrice() {
     for (const Delivery& line : cartData) sum += LinePrice(line);
     actualTotal = static_cast<float>(sum);
     totalPrice = discountAvailed ? actualTotal * kDiscountedShare : actualTotal;
-    SetActive(uiElements.discountBtn, !discountAvailed);
-    ShowTextElement(uiElements.discountTxt, discountAvailed);
-    SetText(uiElements.totalPrice, TextFormat::Of("$ {0:0.00}", totalPrice));
-    SetText(uiElements.discountTxt,
-            TextFormat::Of(GetTranslation("Key_Discount") + " <color=yellow>$ {0:0.00}</color>",
-                           discountAvailed ? actualTotal * kDiscountShare : 0.0f));
+    hud::SetActive(uiElements.discountBtn, !discountAvailed);
+    hud::ShowTextObject(uiElements.discountTxt, discountAvailed);
+    hud::SetText(uiElements.totalPrice, TextFormat::Of("$ {0:0.00}", totalPrice));
+    hud::SetText(uiElements.discountTxt,
+                 TextFormat::Of(GetTranslation("Key_Discount") + " <color=yellow>$ {0:0.00}</color>",
+                                discountAvailed ? actualTotal * kDiscountShare : 0.0f));
 }
 
 void QV_Shop::ResetCart() {
     cartData.clear();
     totalPrice = 0;
     actualTotal = 0;
-    SetText(uiElements.totalPrice, TextFormat::Of("$ {0:0.00}", 0.0f));
-    SetText(uiElements.cartCount, "0");
-    ShowTextElement(uiElements.discountTxt, false);
-    SetActive(uiElements.discountBtn, false);
+    hud::SetText(uiElements.totalPrice, TextFormat::Of("$ {0:0.00}", 0.0f));
+    hud::SetText(uiElements.cartCount, "0");
+    hud::ShowTextObject(uiElements.discountTxt, false);
+    hud::SetActive(uiElements.discountBtn, false);
     discountAvailed = false;
     if (QV_Gameplay* gameplay = QV_Gameplay::Instance()) {
         gameplay->ClearCurrency();
@@ -187,7 +175,7 @@ void QV_Shop::BuyItems() {
     // The money goes and the lines are handed over before anything saves: the store's save of
     // the new pending lines holds the lower money too.
     save.GameCurrency = QV_Gameplay::AddMoney(save.GameCurrency, -price);
-    SetText(uiElements.cartCount, "0");
+    hud::SetText(uiElements.cartCount, "0");
     gameplay->DeliverItemsNow(lines);
     // Completed once: the deliveries may have completed it already, moving the chain on.
     if (buyingProduct && gameplay->CurrentObjective() == ObjectiveType::BuyProduct &&

@@ -15,6 +15,7 @@
 #include "state/save_load.h"
 #include "state/section_data.h"
 #include "store/controller/gameplay.h"
+#include "store/controller/hud_helpers.h"
 #include "store/daycycle/daily_stats.h"
 
 #include <cstddef>
@@ -23,17 +24,9 @@ namespace {
 
 constexpr float kStatusTime = 2.5f;
 
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* t = text.Get()) t->text = std::move(value);
-}
-
 template <class T>
 void Show(const engine::Ref<T>& element, bool show) {
     if (T* e = element.Get()) e->GetGameObject().SetActive(show);
-}
-
-void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
-    if (engine::Button* b = button.Get()) b->SetInteractable(interactable);
 }
 
 /// Grows a saved ownership list to one entry per row, from the rows' authored ownership.
@@ -66,7 +59,7 @@ void ShowOffer(const engine::Ref<engine::Image>& ownedImg, const engine::Ref<eng
     Show(ownedImg, owned);
     Show(requiredLvl, !owned && !levelReached);
     Show(price, !owned && levelReached);
-    SetInteractable(purchaseBtn, !owned && levelReached);
+    hud::SetInteractable(purchaseBtn, !owned && levelReached);
     if (engine::Text* label = requiredLvl.Get())
         if (engine::Transform* block = label->GetTransform().Parent())
             block->GetGameObject().SetActive(!owned);
@@ -161,7 +154,7 @@ void QV_Shop::SetItemsData() {
         if (!row || !row->itemData) continue;
         const bool unlocked = LicensePurchased(static_cast<int>(row->itemData->licenseNo));
         row->itemData->isUnlocked = unlocked;
-        SetInteractable(row->cartBtn, unlocked);
+        hud::SetInteractable(row->cartBtn, unlocked);
         Show(row->itemIcon, unlocked);
         Show(row->totalAmount, unlocked);
         Show(row->addBtn, unlocked);
@@ -274,22 +267,23 @@ void QV_Shop::SectionsTranlations() {
     for (std::size_t i = 0; i < sectionList.size(); ++i) {
         QV_SectionSlot* row = sectionList[i].Get();
         if (!row) continue;
-        SetText(row->sectionNo,
-                TextFormat::Of(GetTranslation("Key_Expands") + "\r\n<size=40>" +
-                                   GetTranslation("Key_Section") + "</size>     <size=60>{0:00}</size>",
-                               static_cast<long long>(i) + 1));
+        hud::SetText(row->sectionNo,
+                     TextFormat::Of(GetTranslation("Key_Expands") + "\r\n<size=40>" +
+                                        GetTranslation("Key_Section") + "</size>     <size=60>{0:00}</size>",
+                                    static_cast<long long>(i) + 1));
         const QV_SectionData* section = row->sectionData;
         if (!section) continue;
-        SetText(row->requiredLvl, TextFormat::Of(ToUpperCase(GetTranslation("Key_Required_Level")) + " {0}",
-                                                 section->requiredLvl));
-        SetText(row->requiredSection,
-                TextFormat::Of(ToUpperCase(GetTranslation("Key_Required_Section")) + " {0:00}",
-                               section->requiredSection));
+        hud::SetText(
+            row->requiredLvl,
+            TextFormat::Of(ToUpperCase(GetTranslation("Key_Required_Level")) + " {0}", section->requiredLvl));
+        hud::SetText(row->requiredSection,
+                     TextFormat::Of(ToUpperCase(GetTranslation("Key_Required_Section")) + " {0:00}",
+                                    section->requiredSection));
         // The size comes from the section itself, in large type.
-        SetText(row->sectionInfo,
-                GetTranslation("Key_Expands_By") + "\r\n<size=150>" + section->sectionInfo + "</size>");
-        SetText(row->sectionPrice,
-                TextFormat::Of(GetTranslation("Key_Cost") + " $ {0}", section->sectionPrice));
+        hud::SetText(row->sectionInfo,
+                     GetTranslation("Key_Expands_By") + "\r\n<size=150>" + section->sectionInfo + "</size>");
+        hud::SetText(row->sectionPrice,
+                     TextFormat::Of(GetTranslation("Key_Cost") + " $ {0}", section->sectionPrice));
     }
 }
 
@@ -302,14 +296,14 @@ void QV_Shop::ItemLabels(QV_ItemSlot& row) const {
     const QV_ItemData* item = row.itemData;
     if (!item) return;
     if (item->isUnlocked) {
-        SetText(row.itemCount, TextFormat::Of(GetTranslation("Key_Quantity") + " {0:00}", 1));
-        SetText(row.totalAmount,
-                TextFormat::Of(GetTranslation("Key_Cost") + " $ {0:0.00}", shop::PacksPrice(*item, 1)));
+        hud::SetText(row.itemCount, TextFormat::Of(GetTranslation("Key_Quantity") + " {0:00}", 1));
+        hud::SetText(row.totalAmount,
+                     TextFormat::Of(GetTranslation("Key_Cost") + " $ {0:0.00}", shop::PacksPrice(*item, 1)));
     } else {
-        SetText(row.itemCount, GetTranslation("Key_Product_Locked"));
+        hud::SetText(row.itemCount, GetTranslation("Key_Product_Locked"));
         // The licence by its shown name ("No 3"), as every name of the catalogue is shown.
-        SetText(row.licenseNo, TextFormat::Of(GetTranslation("Key_Required_License") + " {0}",
-                                              DisplayName(item->licenseNo)));
+        hud::SetText(row.licenseNo, TextFormat::Of(GetTranslation("Key_Required_License") + " {0}",
+                                                   DisplayName(item->licenseNo)));
     }
 }
 
@@ -318,13 +312,14 @@ void QV_Shop::LicenseTranslations() {
         QV_LicenseSlot* row = ref.Get();
         if (!row || !row->licenseData) continue;
         const QV_LicenseData& license = *row->licenseData;
-        SetText(row->licenseNo,
-                TextFormat::Of(GetTranslation("Key_Product") + "\r\n<size=40> " +
-                                   GetTranslation("Key_License") + " </size>       <size=60>{0:00}</size>",
-                               static_cast<int>(license.licenseNo)));
-        SetText(row->requiredLvl, TextFormat::Of(ToUpperCase(GetTranslation("Key_Required_Level")) + " {0}",
-                                                 license.requiredLvl));
-        SetText(row->licensePrice,
-                TextFormat::Of(GetTranslation("Key_Cost") + " : $ {0}", license.licensePrice));
+        hud::SetText(row->licenseNo, TextFormat::Of(GetTranslation("Key_Product") + "\r\n<size=40> " +
+                                                        GetTranslation("Key_License") +
+                                                        " </size>       <size=60>{0:00}</size>",
+                                                    static_cast<int>(license.licenseNo)));
+        hud::SetText(
+            row->requiredLvl,
+            TextFormat::Of(ToUpperCase(GetTranslation("Key_Required_Level")) + " {0}", license.requiredLvl));
+        hud::SetText(row->licensePrice,
+                     TextFormat::Of(GetTranslation("Key_Cost") + " : $ {0}", license.licensePrice));
     }
 }

@@ -10,16 +10,9 @@
 #include "state/catalogue.h"
 #include "state/item_data.h"
 #include "store/controller/gameplay.h"
+#include "store/controller/hud_helpers.h"
 
 #include <limits>
-
-namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* t = text.Get()) t->text = std::move(value);
-}
-
-}  // namespace
 
 // [SECTION] Both row kinds
 
@@ -39,9 +32,9 @@ std::string QV_OrderSlot::GetTranslation(std::string_view key) const {
 
 void QV_OrderSlot::FillCommonTexts() {
     if (engine::Image* icon = itemIcon.Get()) icon->sprite = itemData->itemSprite;
-    SetText(itemName, itemData->productName);
-    SetText(companyName, DisplayName(itemData->companyName));
-    SetText(unitPrice, TextFormat::Of("$ {0}", itemData->unitPrice));
+    hud::SetText(itemName, itemData->productName);
+    hud::SetText(companyName, DisplayName(itemData->companyName));
+    hud::SetText(unitPrice, TextFormat::Of("$ {0}", itemData->unitPrice));
 }
 
 void QV_OrderSlot::BindButtons() {
@@ -59,10 +52,10 @@ void QV_OrderSlot::BindButtons() {
 
 void QV_OrderSlot::OnLanguageChange() {
     if (ShowsQuantity())
-        SetText(itemCount, TextFormat::Of(GetTranslation("Key_Quantity") + " {0:00}", totalItems));
+        hud::SetText(itemCount, TextFormat::Of(GetTranslation("Key_Quantity") + " {0:00}", totalItems));
     if (!itemData) return;
-    SetText(totalAmount, TextFormat::Of(GetTranslation("Key_Cost") + " $ {0:0.00}",
-                                        shop::PacksPrice(*itemData, totalItems)));
+    hud::SetText(totalAmount, TextFormat::Of(GetTranslation("Key_Cost") + " $ {0:0.00}",
+                                             shop::PacksPrice(*itemData, totalItems)));
 }
 
 void QV_OrderSlot::AddItem() {
@@ -86,8 +79,8 @@ void QV_OrderSlot::AddToCart() {
 void QV_ItemSlot::InitializeSlot() {
     if (!itemData) return;
     FillCommonTexts();
-    SetText(storageName, DisplayName(itemData->shelfType));
-    SetText(packCount, TextFormat::Of("{0}", itemData->packCount));
+    hud::SetText(storageName, DisplayName(itemData->shelfType));
+    hud::SetText(packCount, TextFormat::Of("{0}", itemData->packCount));
     BindButtons();
     OnLanguageChange();
 }

@@ -21,20 +21,6 @@ namespace {
 
 constexpr float kToBagSpeed = 2, kToBagHeight = 0.1f;
 
-void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
-    if (engine::Button* b = button.Get()) b->SetInteractable(interactable);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-// The sale's total (and the payment heading) show in a header while the player serves.
-void ShowTotal(const engine::Ref<engine::Text>& total, bool show) {
-    if (const engine::Text* t = total.Get())
-        if (engine::Transform* header = t->GetTransform().Parent()) header->GetGameObject().SetActive(show);
-}
-
 }  // namespace
 
 QV_Customer* QV_Gameplay::QueueHead() const {
@@ -55,10 +41,11 @@ void QV_Gameplay::StartCheckout() {
         if (engine::Transform* pivot = view->pivot.Get()) pivot->SetParent(nullptr, true);
         view->Checkingout(true, counter->checkoutPoint.Get(), true);
     }
-    SetActive(uiElements.playerControls, false);
-    SetActive(uiElements.instructionBar, false);
-    SetInteractable(uiElements.storeBtn, false);
-    ShowTotal(uiElements.totalAmount, true);
+    hud::SetActive(uiElements.playerControls, false);
+    hud::SetActive(uiElements.instructionBar, false);
+    hud::SetInteractable(uiElements.storeBtn, false);
+    // The sale's total (and the payment heading) show in their header while the player serves.
+    hud::ShowParent(uiElements.totalAmount, true);
     StartRoutine(ManageCheckout(this, false, 0.1f, counter->checkoutPoint));
     if (QV_Customer* head = QueueHead())
         for (const engine::Ref<QV_Item>& item : head->ItemsList())
@@ -79,7 +66,7 @@ engine::Routine QV_Gameplay::ManageCheckout(QV_Gameplay* self, bool activeContro
     }
     hud::ShowButton(self->uiElements.checkoutBtn, !activeControls);
     co_await engine::WaitForSeconds{delay};
-    SetActive(self->uiElements.playerControls, activeControls);
+    hud::SetActive(self->uiElements.playerControls, activeControls);
 }
 
 void QV_Gameplay::LeaveCheckout() {
@@ -94,8 +81,8 @@ void QV_Gameplay::LeaveCheckout() {
     if (QV_Customer* head = QueueHead())
         for (const engine::Ref<QV_Item>& item : head->ItemsList())
             if (QV_Item* i = item.Get()) i->ManageClickable(Clickable::No);
-    SetInteractable(uiElements.storeBtn, true);
-    ShowTotal(uiElements.totalAmount, false);
+    hud::SetInteractable(uiElements.storeBtn, true);
+    hud::ShowParent(uiElements.totalAmount, false);
 }
 
 void QV_Gameplay::ItemClicked(QV_Item& _Item) {

@@ -12,6 +12,7 @@
 #include "state/save_data.h"
 #include "state/save_load.h"
 #include "store/controller/gameplay.h"
+#include "store/controller/hud_helpers.h"
 #include "store/daycycle/store_badge.h"
 
 #include <limits>
@@ -30,14 +31,6 @@ constexpr float kTaxRate = 0.2f;
 constexpr float kSunStart = 64;
 constexpr float kSunTurn = 154;
 constexpr float kReportDelay = 2;
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* t = text.Get()) t->text = std::move(value);
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(show);
-}
 
 QV_StoreBadge* Badge() {
     QV_Gameplay* gameplay = QV_Gameplay::Instance();
@@ -83,8 +76,8 @@ std::string QV_DailyStats::DayLabel() const {
 
 void QV_DailyStats::OnLanguageChange() {
     const std::string label = DayLabel();
-    SetText(uiElements.currentDayStats, label);
-    SetText(uiElements.currentDay, label);
+    hud::SetText(uiElements.currentDayStats, label);
+    hud::SetText(uiElements.currentDay, label);
 }
 
 // [SECTION] The day, the clock and the sun
@@ -109,25 +102,25 @@ engine::Routine QV_DailyStats::DaySessionTimeManager(QV_DailyStats* self) {
     co_await engine::WaitForSeconds{kReportDelay};
     if (QV_StoreBadge* badge = Badge()) badge->TurnBadge();
     self->SetDailyStats(true);
-    Show(self->uiElements.dailyStatsPanel, true);
+    hud::SetActive(self->uiElements.dailyStatsPanel, true);
 }
 
 engine::Routine QV_DailyStats::DayTimer(QV_DailyStats* self) {
     int hours = 9, minutes = 0;
-    SetText(self->uiElements.currentDay,
-            TextFormat::Of("DAY {0:00}", SaveData::Instance().gameValues.currentDay));
+    hud::SetText(self->uiElements.currentDay,
+                 TextFormat::Of("DAY {0:00}", SaveData::Instance().gameValues.currentDay));
     const int step = self->daySessionTimeLimit != 0 ? 15 / self->daySessionTimeLimit : 0;
     while (hours < 24) {
         co_await engine::WaitForSeconds{1};
-        SetText(self->uiElements.currentTime,
-                TextFormat::Of(hours > 11 ? "{0:D2}:{1:D2} PM" : "{0:D2}:{1:D2} AM", hours, minutes));
+        hud::SetText(self->uiElements.currentTime,
+                     TextFormat::Of(hours > 11 ? "{0:D2}:{1:D2} PM" : "{0:D2}:{1:D2} AM", hours, minutes));
         minutes += step;
         if (minutes % 60 == 0) {
             ++hours;
             minutes = 0;
         }
     }
-    SetText(self->uiElements.currentTime, TextFormat::Of("{0:D2}:{1:D2}", 24, 0));
+    hud::SetText(self->uiElements.currentTime, TextFormat::Of("{0:D2}:{1:D2}", 24, 0));
 }
 
 engine::Routine QV_DailyStats::RotateLight(QV_DailyStats* self) {
@@ -160,21 +153,21 @@ void QV_DailyStats::SetDailyStats(bool deductTax) {
     taxDeduction = tax;
     totalProfit = totalIncome - supplyCost - taxDeduction;
 
-    SetText(uiElements.currentDayStats, DayLabel());
-    SetText(uiElements.servedCustomer, TextFormat::Of("{0:00}", servedCustomers));
-    SetText(uiElements.productsNotFound, TextFormat::Of("{0:00}", productsNotFound));
-    SetText(uiElements.productsFoundExpansive, TextFormat::Of("{0:00}", productFoundExpansive));
-    SetText(uiElements.totalCustomer, TextFormat::Of("{0:00}", totalCustomers));
-    SetText(uiElements.storeProgress,
-            TextFormat::Of(GetTranslation("Key_Store_Progress") + "  <color=#32FF00>+$ {0:0.00}</color>",
-                           storeProgress));
-    SetText(uiElements.totalIncome, TextFormat::Of("+$ {0:0.00}", totalIncome));
-    SetText(uiElements.supplyCost, TextFormat::Of("<color=#E5062B>-$ {0:0.00}</color>", supplyCost));
-    SetText(uiElements.taxDeduction, TextFormat::Of("<color=#E5062B>-$ {0:0.00}</color>", taxDeduction));
-    SetText(uiElements.totalProfit, totalProfit > 0
-                                        ? TextFormat::Of("<color=#32FF00>+$ {0:0.00}</color>", totalProfit)
-                                        : TextFormat::Of("<color=#E5062B>-$ {0:0.00}</color>", -totalProfit));
-    Show(uiElements.freeTaxBtn, deductTax);
+    hud::SetText(uiElements.currentDayStats, DayLabel());
+    hud::SetText(uiElements.servedCustomer, TextFormat::Of("{0:00}", servedCustomers));
+    hud::SetText(uiElements.productsNotFound, TextFormat::Of("{0:00}", productsNotFound));
+    hud::SetText(uiElements.productsFoundExpansive, TextFormat::Of("{0:00}", productFoundExpansive));
+    hud::SetText(uiElements.totalCustomer, TextFormat::Of("{0:00}", totalCustomers));
+    hud::SetText(uiElements.storeProgress,
+                 TextFormat::Of(GetTranslation("Key_Store_Progress") + "  <color=#32FF00>+$ {0:0.00}</color>",
+                                storeProgress));
+    hud::SetText(uiElements.totalIncome, TextFormat::Of("+$ {0:0.00}", totalIncome));
+    hud::SetText(uiElements.supplyCost, TextFormat::Of("<color=#E5062B>-$ {0:0.00}</color>", supplyCost));
+    hud::SetText(uiElements.taxDeduction, TextFormat::Of("<color=#E5062B>-$ {0:0.00}</color>", taxDeduction));
+    hud::SetText(uiElements.totalProfit,
+                 totalProfit > 0 ? TextFormat::Of("<color=#32FF00>+$ {0:0.00}</color>", totalProfit)
+                                 : TextFormat::Of("<color=#E5062B>-$ {0:0.00}</color>", -totalProfit));
+    hud::SetActive(uiElements.freeTaxBtn, deductTax);
     QV_Gameplay* gameplay = QV_Gameplay::Instance();
     if (deductTax) {
         if (gameplay) gameplay->AppearSFX();
@@ -194,7 +187,7 @@ void QV_DailyStats::StartNextDay() {
     servedCustomers = productsNotFound = daySessionTime = totalCustomers = 0;
     totalIncome = supplyCost = storeProgress = taxDeduction = 0;
     sessionStarted = false;
-    Show(uiElements.dailyStatsPanel, false);
+    hud::SetActive(uiElements.dailyStatsPanel, false);
     if (engine::Light* sun = diretionLight.Get())
         sun->GetTransform().SetLocalEulerAngles({kSunStart, -37, 0});
     if (QV_Gameplay* gameplay = QV_Gameplay::Instance()) gameplay->daySessionEnded = false;

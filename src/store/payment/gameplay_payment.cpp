@@ -25,24 +25,6 @@ namespace {
 constexpr int kCard = 1, kCash = 2;
 constexpr float kTrayFlightSpeed = 2, kTrayFlightHeight = 0.1f;
 
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* t = text.Get()) t->text = std::move(value);
-}
-
-// The object a text sits in (a row, the gain badge).
-void ShowParent(const engine::Ref<engine::Text>& text, bool show) {
-    if (const engine::Text* t = text.Get())
-        if (engine::Transform* parent = t->GetTransform().Parent()) parent->GetGameObject().SetActive(show);
-}
-
-void ShowObjectOf(const engine::Ref<engine::Text>& text, bool show) {
-    if (engine::Text* t = text.Get()) t->GetGameObject().SetActive(show);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
 // A copy of a money template held in the customer's hand, highlighted.
 engine::GameObject* HoldInHand(const std::string& templateName, engine::Transform& hand,
                                glm::vec3 localPosition, glm::vec3 localEuler) {
@@ -116,18 +98,18 @@ void QV_Gameplay::PaymentType(int type) {
         heading->text = GetTranslation(type == kCard ? "Key_Card_Payment" : "Key_Cash_Payment");
         heading->SetEnabled(true);
     }
-    SetText(ui.paymentInfo, GetTranslation("Key_Enter_Total"));
-    SetText(ui.totalAmount, TextFormat::Of("${0:0.00}", totalAmount));
-    SetText(ui.receivedAmount, TextFormat::Of("{0:0.00}", receivedAmount));
-    SetText(ui.changeAmount, TextFormat::Of("{0:0.00}", changeAmount));
+    hud::SetText(ui.paymentInfo, GetTranslation("Key_Enter_Total"));
+    hud::SetText(ui.totalAmount, TextFormat::Of("${0:0.00}", totalAmount));
+    hud::SetText(ui.receivedAmount, TextFormat::Of("{0:0.00}", receivedAmount));
+    hud::SetText(ui.changeAmount, TextFormat::Of("{0:0.00}", changeAmount));
     ShowGivingAmount();
     if (engine::InputField* field = ui.inputField.Get()) field->SetText("");
     const bool card = type == kCard;
-    ShowObjectOf(ui.paymentInfo, card);
+    hud::ShowTextObject(ui.paymentInfo, card);
     for (const engine::Ref<engine::Text>* row : {&ui.receivedAmount, &ui.changeAmount, &ui.givingAmount})
-        ShowParent(*row, !card);
-    SetActive(ui.cardPaymentPanel, card);
-    SetActive(ui.cashPaymentPanel, !card);
+        hud::ShowParent(*row, !card);
+    hud::SetActive(ui.cardPaymentPanel, card);
+    hud::SetActive(ui.cashPaymentPanel, !card);
     hud::ShowButton(ui.checkoutBtn, false);
     if (card)
         PlaySFX(gameplaySounds.cardPanelSfx, 0.6f, 1);
@@ -148,7 +130,7 @@ void QV_Gameplay::DigitalCurrency(const std::string& c) {
     if (field) field->SetText(text);
     preInput = c;
     onDigitalValue.Invoke(c);
-    SetText(uiElements.inputTxtVisible, "$ " + text);
+    hud::SetText(uiElements.inputTxtVisible, "$ " + text);
     PlaySFX(gameplaySounds.numSfx, 0.2f, 1);
 }
 
@@ -230,19 +212,19 @@ void QV_Gameplay::SubmitPayment() {
         return;
     }
     GameplayUI& ui = uiElements;
-    SetText(ui.paymentType, GetTranslation("Key_Correct_Payment"));
-    SetText(ui.plusCurrency, TextFormat::Of("+$ {0:0.00}", totalAmount));
+    hud::SetText(ui.paymentType, GetTranslation("Key_Correct_Payment"));
+    hud::SetText(ui.plusCurrency, TextFormat::Of("+$ {0:0.00}", totalAmount));
     if (engine::Text* heading = ui.paymentType.Get())
         if (MRS_Manager* tweens = mRS_Manager.Get())
             tweens->ScaleTo(&heading->GetGameObject(), glm::vec3(0), 0.3f, true, true,
                             engine::EaseType::easeInBack, engine::LoopType::none);
-    SetActive(ui.instructionBar, false);
-    ShowObjectOf(ui.paymentInfo, false);
-    SetActive(ui.cardPaymentPanel, false);
-    SetActive(ui.cashPaymentPanel, false);
-    ShowParent(ui.plusCurrency, true);
+    hud::SetActive(ui.instructionBar, false);
+    hud::ShowTextObject(ui.paymentInfo, false);
+    hud::SetActive(ui.cardPaymentPanel, false);
+    hud::SetActive(ui.cashPaymentPanel, false);
+    hud::ShowParent(ui.plusCurrency, true);
     for (const engine::Ref<engine::Text>* row : {&ui.receivedAmount, &ui.changeAmount, &ui.givingAmount})
-        ShowParent(*row, false);
+        hud::ShowParent(*row, false);
     if (!cashierCall) hud::ShowButton(ui.checkoutBtn, true);
     Invoke(&QV_Gameplay::ResetPaymentValue, 0.35f);
 
@@ -279,10 +261,10 @@ void QV_Gameplay::SubmitPayment() {
 }
 
 void QV_Gameplay::ResetPaymentValue() {
-    SetText(uiElements.totalAmount, "$0.00");
+    hud::SetText(uiElements.totalAmount, "$0.00");
     if (engine::InputField* field = uiElements.inputField.Get()) field->SetText("");
-    SetText(uiElements.inputTxtVisible, "$ ");
-    ShowParent(uiElements.plusCurrency, false);
+    hud::SetText(uiElements.inputTxtVisible, "$ ");
+    hud::ShowParent(uiElements.plusCurrency, false);
     preInput.clear();
     onDigitalValue.Invoke(preInput);
 }

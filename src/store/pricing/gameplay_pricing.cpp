@@ -32,10 +32,6 @@ namespace {
 constexpr float kPopScale = 1.4f;
 constexpr float kPopTime = 0.15f;
 
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* t = text.Get()) t->text = std::move(value);
-}
-
 // The product the panel prices: the one on the end of the tag's block, or null.
 const QV_ItemData* ProductOn(const QV_PriceTag* tag) {
     const QV_ShelfBlock* block = tag ? tag->shelfBlock.Get() : nullptr;
@@ -57,17 +53,17 @@ void QV_Gameplay::SetItemPrice(QV_PriceTag& tag) {
     castRay = false;
     priceTag = &tag;
 
-    SetText(uiElements.itemName, product->productName);
+    hud::SetText(uiElements.itemName, product->productName);
     if (engine::Image* image = uiElements.itemImg.Get()) image->sprite = product->itemSprite;
     const GameManager& factors = GameManager::Instance();
     if (engine::Slider* slider = uiElements.priceSlider.Get()) {
         slider->SetMaxValue(product->unitPrice * factors.profitMultiplier);
         slider->SetValue(block->SellingPrice());
     }
-    SetText(uiElements.marketPrice,
-            TextFormat::Of("${0:0.00}",
-                           product->unitPrice * (factors.profitMultiplier * factors.profitPercentage)));
-    SetText(uiElements.itemPrice, TextFormat::Of("${0:0.00}", product->unitPrice));
+    hud::SetText(uiElements.marketPrice,
+                 TextFormat::Of("${0:0.00}",
+                                product->unitPrice * (factors.profitMultiplier * factors.profitPercentage)));
+    hud::SetText(uiElements.itemPrice, TextFormat::Of("${0:0.00}", product->unitPrice));
     // The slider may not have moved (the last block was priced at the same value): the
     // feedback is for this block all the same.
     OnTagPriceChange();
@@ -86,9 +82,9 @@ void QV_Gameplay::OnTagPriceChange() {
         tempMaxPrice = product->maxPrice;
     }
 
-    SetText(uiElements.currentPrice, TextFormat::Of("${0:0.00}", CentsToDollars(price)));
+    hud::SetText(uiElements.currentPrice, TextFormat::Of("${0:0.00}", CentsToDollars(price)));
     const int profit = tag ? price - PriceCents(tempUnitPrice) : price;
-    SetText(uiElements.itemProfit, TextFormat::Of("${0:0.00}", CentsToDollars(profit)));
+    hud::SetText(uiElements.itemProfit, TextFormat::Of("${0:0.00}", CentsToDollars(profit)));
     energyVal = PriceEnergy(tempUnitPrice, tempMaxPrice, price);
     if (engine::Text* energy = uiElements.priceEnergy.Get()) {
         energy->text = TextFormat::Of("{0}", energyVal);
