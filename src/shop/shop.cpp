@@ -100,6 +100,20 @@ void QV_Shop::ClickSFX() {
 
 // [SECTION] Status messages
 
+bool QV_Shop::MeetsNeeds(int requiredLvl, float price) {
+    const SaveData& save = SaveData::Instance();
+    if (save.StoreLevel < requiredLvl) {
+        ShowStatus(TextFormat::Of(GetTranslation("Key_Required_Level") + " {0}", requiredLvl), kStatusTime);
+        return false;
+    }
+    if (!(save.GameCurrency >= price)) {
+        ShowStatus(TextFormat::Of(GetTranslation("Key_Required_Currency") + " $ {0:0.00}", price),
+                   kStatusTime);
+        return false;
+    }
+    return true;
+}
+
 void QV_Shop::ShowStatus(std::string status, float showTime) {
     StartRoutine(ManageStatus(this, std::move(status), showTime));
 }

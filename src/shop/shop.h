@@ -95,6 +95,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Seconds a refusal shows on the status bar.
+    static constexpr float kStatusTime = 2.5f;
+    /// True when the store's level and money reach what a purchase needs; else the first
+    /// shortfall shows in red (the level before the money) and false.
+    bool MeetsNeeds(int requiredLvl, float price);
     static engine::Routine ManageStatus(QV_Shop* self, std::string status, float showTime);
     /// The line of that item, or null.
     Delivery* FindLine(int itemID);

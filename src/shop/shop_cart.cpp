@@ -20,7 +20,6 @@ namespace {
 
 constexpr float kDiscountedShare = 0.9f;
 constexpr float kDiscountShare = 0.1f;
-constexpr float kStatusTime = 2.5f;
 
 double LinePrice(const Delivery& line) {
     return line.itemData ? shop::PacksPrice(*line.itemData, line.itemPacks) : 0;
@@ -165,11 +164,8 @@ void QV_Shop::BuyItems() {
     SetCartPrice();
     const float price = QV_Gameplay::ParseFloat(totalPrice);
     SaveData& save = SaveData::Instance();
-    if (!(save.GameCurrency >= price)) {
-        ShowStatus(TextFormat::Of(GetTranslation("Key_Required_Currency") + " $ {0:0.00}", price),
-                   kStatusTime);
-        return;
-    }
+    // No level is needed to order.
+    if (!MeetsNeeds(0, price)) return;
     const bool buyingProduct = gameplay->CurrentObjective() == ObjectiveType::BuyProduct;
     const int objectiveIndex = save.gameValues.objectiveIndex;
     // The money goes and the lines are handed over before anything saves: the store's save of

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr float kStatusTime = 2.5f;
-
 template <class T>
 void Show(const engine::Ref<T>& element, bool show) {
     if (T* e = element.Get()) e->GetGameObject().SetActive(show);
@@ -196,16 +194,7 @@ void QV_Shop::PurchaseSection(int i) {
                 kStatusTime);
             return;
         }
-        if (save.StoreLevel < section.requiredLvl) {
-            ShowStatus(TextFormat::Of(GetTranslation("Key_Required_Level") + " {0}", section.requiredLvl),
-                       kStatusTime);
-            return;
-        }
-        if (!(save.GameCurrency >= price)) {
-            ShowStatus(TextFormat::Of(GetTranslation("Key_Required_Currency") + " $ {0:0.00}", price),
-                       kStatusTime);
-            return;
-        }
+        if (!MeetsNeeds(section.requiredLvl, price)) return;
     }
     MarkOwned(save.storeData.sectionPurchased, i);
     save.GameCurrency = QV_Gameplay::AddMoney(save.GameCurrency, -price);
@@ -231,16 +220,7 @@ void QV_Shop::PurchaseLicense(int i) {
     const QV_LicenseData& license = *row->licenseData;
     const float price = QV_Gameplay::ParseFloat(license.licensePrice);
     if (!isDebug) {
-        if (save.StoreLevel < license.requiredLvl) {
-            ShowStatus(TextFormat::Of(GetTranslation("Key_Required_Level") + " {0}", license.requiredLvl),
-                       kStatusTime);
-            return;
-        }
-        if (!(save.GameCurrency >= price)) {
-            ShowStatus(TextFormat::Of(GetTranslation("Key_Required_Currency") + " $ {0:0.00}", price),
-                       kStatusTime);
-            return;
-        }
+        if (!MeetsNeeds(license.requiredLvl, price)) return;
     }
     MarkOwned(save.storeData.licensePurchased, i);
     save.GameCurrency = QV_Gameplay::AddMoney(save.GameCurrency, -price);
