@@ -16,11 +16,12 @@ void OnScreenJoystick::SetHandle(RectTransform* handle) {
 glm::vec2 OnScreenJoystick::Direction() const {
     if (!IsActiveAndEnabled()) return {0, 0};
     glm::vec2 direction = input_;
-    // The keys stand in for a finger on the stick: not while another screen covers it.
-    if (!held_ && useKeyboard &&
-        UiSystem::IsOnTop(GetGameObject(), GetRectTransform().PixelRect().Center())) {
-        direction = {Input::GetAxisRaw("Horizontal"), Input::GetAxisRaw("Vertical")};
-        if (glm::length(direction) > 1) direction = glm::normalize(direction);
+    if (!held_ && useKeyboard) {
+        const glm::vec2 keys{Input::GetAxisRaw("Horizontal"), Input::GetAxisRaw("Vertical")};
+        // The keys stand in for a finger on the stick: not while another screen covers it.
+        if (keys != glm::vec2(0) &&
+            UiSystem::IsOnTop(GetGameObject(), GetRectTransform().PixelRect().Center()))
+            direction = glm::length(keys) > 1 ? glm::normalize(keys) : keys;
     }
     if (axisOptions == JoystickAxisOptions::Horizontal) direction.y = 0;
     if (axisOptions == JoystickAxisOptions::Vertical) direction.x = 0;

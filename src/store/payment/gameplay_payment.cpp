@@ -37,20 +37,16 @@ engine::GameObject* HoldInHand(const std::string& templateName, engine::Transfor
     return copy;
 }
 
-// What a customer paying cash hands over for `total` when it pays `multiple` times the total:
-// the exact total once in nine, else whole dollars, never less than the total.
-float CashHandedOver(float total, int multiple) {
-    const long long totalCents = std::max(0LL, std::llround(static_cast<double>(total) * 100.0));
-    if (multiple <= 1) return static_cast<float>(static_cast<double>(totalCents) / 100.0);
-    const long long wholeDollars = totalCents * multiple / 100 * 100;
-    const long long roundedUp = (totalCents + 99) / 100 * 100;
-    return static_cast<float>(static_cast<double>(std::max(wholeDollars, roundedUp)) / 100.0);
-}
-
 }  // namespace
 
 float QV_Gameplay::CashOffer(float total, int multiple) {
-    return CashHandedOver(total, multiple);
+    const long long totalCents = std::max(0LL, std::llround(static_cast<double>(total) * 100.0));
+    if (multiple <= 1) return static_cast<float>(static_cast<double>(totalCents) / 100.0);
+    // Whole dollars, never less than the total: a small total times the multiple may stay
+    // under a dollar.
+    const long long wholeDollars = totalCents * multiple / 100 * 100;
+    const long long roundedUp = (totalCents + 99) / 100 * 100;
+    return static_cast<float>(static_cast<double>(std::max(wholeDollars, roundedUp)) / 100.0);
 }
 
 void QV_Gameplay::SetPaymentType() {
