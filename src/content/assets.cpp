@@ -1,6 +1,7 @@
 #include "content/assets.h"
 
 #include "localization/language_config.h"
+#include "platform/services/services.h"
 #include "state/catalogue.h"
 #include "store/objectives/game_objectives.h"
 
@@ -10,7 +11,12 @@ bool LoadStartupAssets(std::vector<std::string>& errors) {
     const bool catalogue = LoadCatalogue(errors);
     const bool translations = LanguageConfigList::Load(errors) != nullptr;
     const bool objectives = ObjectiveChain::Load(errors) != nullptr;
-    return catalogue && translations && objectives;
+    // The services' settings are read again when the services start; here a broken authored
+    // file stops the start-up as any other broken asset does.
+    const std::size_t before = errors.size();
+    engine::Services::LoadSettings(errors);
+    const bool services = errors.size() == before;
+    return catalogue && translations && objectives && services;
 }
 
 }  // namespace content

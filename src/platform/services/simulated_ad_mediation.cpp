@@ -112,9 +112,9 @@ void SimulatedAdMediation::Load(AdFormat format, const std::string& unitId) {
     const double loadSeconds = random_.Range(settings_.loadSecondsMin, settings_.loadSecondsMax);
     if (!unit) {
         Post(settings_.callbackSeconds, [this, format, unitId] {
-            Report("load_failed", unitId, nullptr, "InvalidAdUnitId");
+            Report("load_failed", unitId, nullptr, settings_.unknownUnitError);
             if (auto& failed = CallbacksOf(format).loadFailed)
-                failed(unitId, AdError{"InvalidAdUnitId", "no ad unit of that id"});
+                failed(unitId, AdError{settings_.unknownUnitError, "no ad unit of that id"});
         });
         return;
     }

@@ -35,8 +35,10 @@ struct SimulatedAdsSettings {
     /// Revenue per impression, indexed by AdFormat.
     std::array<RevenueRange, 6> revenue{};
     std::vector<std::string> networks{"Simulated"};
-    /// The unit ids the simulation serves and their format; any other fails "InvalidAdUnitId".
+    /// The unit ids the simulation serves and their format; a load of any other fails with
+    /// `unknownUnitError`.
     std::map<std::string, AdFormat, std::less<>> units;
+    std::string unknownUnitError = "InvalidAdUnitId";
     /// The real-time step between an SDK call and its immediate callbacks.
     double callbackSeconds = 0.05;
     int rewardAmount = 1;
