@@ -13,6 +13,7 @@
 #include "platform/desktop/desktop_app.h"
 #include "platform/input/input_script.h"
 #include "platform/input/pointer_dispatch.h"
+#include "platform/services/services.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -190,6 +192,13 @@ std::optional<engine::CjkFace> FaceOfLanguage(engine::Ref<LanguageManager>& mana
     }
 }
 
+// Seeds the game's random numbers and, from the same seed, the simulated services' own stream;
+// without --seed the services draw a seed of their own.
+void SeedRun(const Options& options) {
+    if (options.seed) engine::Random::InitState(*options.seed);
+    engine::Services::SetSeed(options.seed ? *options.seed : std::random_device{}());
+}
+
 int RunWindow(const Options& options, std::optional<engine::InputScript> script,
               std::chrono::steady_clock::time_point start) {
     engine::DesktopOptions desktop;
@@ -203,7 +212,7 @@ int RunWindow(const Options& options, std::optional<engine::InputScript> script,
     engine::ScopedContext context;
     engine::PointerDispatch::Install();
     if (script) engine::InputScriptPlayer::Install(std::move(*script));
-    if (options.seed) engine::Random::InitState(*options.seed);
+    SeedRun(options);
     engine::DesktopApp app(desktop);
     if (!app.Open()) return 1;
     engine::Ref<LanguageManager> manager;
@@ -244,7 +253,7 @@ int main(int argc, char** argv) {
     engine::ScopedContext context;
     engine::PointerDispatch::Install();
     if (script) engine::InputScriptPlayer::Install(std::move(*script));
-    if (options.seed) engine::Random::InitState(*options.seed);
+    SeedRun(options);
     content::RegisterContent();
     if (!engine::SceneManager::LoadSceneNow(content::kStartupScene)) return 1;
     const int exitCode = engine::HeadlessLoop::Run(*options.seconds, options.step);
