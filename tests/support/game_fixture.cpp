@@ -1,5 +1,6 @@
 #include "support/game_fixture.h"
 
+#include "analytics/log_events.h"
 #include "content/scenes.h"
 #include "platform/storage/stored_settings.h"
 #include "state/game_manager.h"
@@ -12,6 +13,7 @@ void ResetRunState() {
     engine::StoredSettings::ResetShared();
     SaveData::ResetForTests();
     GameManager::ResetForTests();
+    LogEvents::ResetForTests();
 }
 
 }  // namespace

@@ -28,9 +28,16 @@ void SimulatedAttribution::Initialize(const std::string& appKey, AttributionConf
 }
 
 void SimulatedAttribution::ReportAdImpression(const AttributionImpression& impression) {
-    ServiceParameters parameters{{"ad_type", std::int64_t{impression.adType}},
-                                 {"revenue", impression.revenue},
-                                 {"currency", impression.currency}};
+    ServiceParameters parameters{{"ad_platform", impression.adPlatform},
+                                 {"mediation_platform", impression.mediationPlatform},
+                                 {"ad_id", impression.adId},
+                                 {"ad_type", std::int64_t{impression.adType}},
+                                 {"ecpm", impression.ecpm},
+                                 {"currency_type", impression.currencyType},
+                                 {"rendered", impression.rendered},
+                                 {"app_id", impression.appId},
+                                 {"check_id", impression.checkId}};
+    // The custom properties follow under their own names, in the order given.
     parameters.insert(parameters.end(), impression.customProperties.begin(),
                       impression.customProperties.end());
     if (sink_) sink_({"ad_impression", "ad_impression", std::move(parameters)});

@@ -34,10 +34,17 @@ struct AttributionRemoteOptions {
     bool enabled = true;
 };
 
+/// One ad impression as the attribution SDK records it.
 struct AttributionImpression {
+    std::string adPlatform;
+    std::string mediationPlatform;
+    std::string adId;
     int adType = 0;
-    double revenue = 0;
-    std::string currency;
+    double ecpm = 0;
+    std::string currencyType;
+    bool rendered = false;
+    std::string appId;
+    std::string checkId;
     ServiceParameters customProperties;
 };
 
