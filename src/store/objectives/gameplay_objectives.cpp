@@ -4,6 +4,7 @@
 
 #include "store/controller/gameplay.h"
 
+#include "analytics/log_events.h"
 #include "effects/mrs_manager.h"
 #include "effects/my_utility.h"
 #include "localization/text_format.h"
@@ -179,6 +180,8 @@ void QV_Gameplay::UpdateStoreProgress() {
         shop->UpdateSectionsData();
         shop->UpdateLicenseData();
     }
+    const std::string levelEvent = "store_level_updated_" + std::to_string(save.StoreLevel);
+    LogEvents::Instance().Event(levelEvent, levelEvent, "completed");
 }
 
 void QV_Gameplay::UnlockSection(int _Index) {

@@ -1,6 +1,8 @@
+#include "analytics/analytics_service.h"
 #include "localization/language_manager.h"
 #include "platform/core/engine.h"
 #include "platform/input/on_screen_joystick.h"
+#include "platform/services/report_log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -11,8 +13,11 @@
 #include "store/furniture/items_container.h"
 #include "store/objectives/game_objectives.h"
 #include "store/stocking/shelf_block.h"
+#include "support/report_lines.h"
 #include "support/store_driver.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <limits>
 
 namespace {
@@ -155,6 +160,8 @@ TEST_F(StoreObjectivesTest, TheLevelRisesOneStepPerCallOnTheExperience) {
     for (const Case c : {Case{79, {1, 1}}, Case{80, {2, 2}}, Case{250, {2, 3}}}) {
         SCOPED_TRACE(c.progress);
         RestartGame();
+        std::filesystem::remove_all(engine::ReportLog::Directory());
+        engine::GameObject::Create("Analytics")->AddComponent<AnalyticsService>()->InitializeAnalytics();
         SaveData::Instance().gameValues.storeProgress = c.progress;
         GameManager::Instance().Initialized = true;
         QV_Gameplay* gameplay = StartStore();
@@ -167,6 +174,15 @@ TEST_F(StoreObjectivesTest, TheLevelRisesOneStepPerCallOnTheExperience) {
         EXPECT_FLOAT_EQ(gameplay->uiElements.levelSlider->MaxValue(), 40.0f * level * (level + 1));
         const std::string label = gameplay->uiElements.storeLevel->text;
         EXPECT_EQ(label.substr(label.size() - 3), " 0" + std::to_string(level));
+        // One report per level reached.
+        for (int reached = 2; reached <= 3; ++reached) {
+            const std::string name = "store_level_updated_" + std::to_string(reached);
+            const auto lines = testsupport::ReportLinesNamed("analytics.jsonl", name);
+            EXPECT_EQ(
+                std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l["kind"] == "event"; }),
+                reached <= level ? 1 : 0)
+                << name;
+        }
     }
 }
 
