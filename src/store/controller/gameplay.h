@@ -389,6 +389,10 @@ public:
     /// A money sum changed by `change`, to the cent: the addition is done in double precision.
     static float AddMoney(float amount, float change);
 
+    // [SECTION] Interstitial clock
+    /// Starts the interstitial wait again (an app-open ad has just begun).
+    void ResetInterstitialDelay() { interstitialDelay = 0; }
+
     // [SECTION] World records (store/world/gameplay_world.cpp)
     /// Rebuilds prices, furniture with their stock and cartons from the save record.
     void InitializeValues();
