@@ -18,8 +18,8 @@ struct engine::EnumNames<engine::DependencyStatus> {
 
 template <>
 struct engine::EnumNames<engine::FetchOutcome> {
-    static constexpr std::array<std::string_view, 5> kNames{"Success", "Throttled", "Error", "Invalid",
-                                                            "Pending"};
+    static constexpr std::array<std::string_view, 6> kNames{"Success", "Throttled", "Error",
+                                                            "Invalid", "Pending",   "Unfinished"};
 };
 
 template <>

@@ -61,10 +61,10 @@ void SimulatedRemoteConfig::Fetch(double /*cacheExpirationSeconds*/, std::functi
                 info_.lastFetchFailureReason = FetchFailureReason::Invalid;
                 break;
             case FetchOutcome::Pending:
+            case FetchOutcome::Unfinished:
                 break;
         }
-        // A pending fetch hands back a task that has not completed.
-        if (done) done(outcome != FetchOutcome::Pending);
+        if (done) done(outcome != FetchOutcome::Unfinished);
     });
 }
 

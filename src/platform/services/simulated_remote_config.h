@@ -11,7 +11,9 @@
 
 namespace engine {
 
-enum class FetchOutcome { Success, Throttled, Error, Invalid, Pending };
+/// Pending: the task completes while the service still reports the last fetch pending;
+/// Unfinished: the task hands back without completing.
+enum class FetchOutcome { Success, Throttled, Error, Invalid, Pending, Unfinished };
 
 struct SimulatedRemoteConfigSettings {
     DependencyStatus dependencies = DependencyStatus::Available;

@@ -39,7 +39,8 @@ TEST_F(SimulatedRemoteConfigTest, FetchOutcomes) {
         {FetchOutcome::Throttled, true, LastFetchStatus::Failure, FetchFailureReason::Throttled},
         {FetchOutcome::Error, true, LastFetchStatus::Failure, FetchFailureReason::Error},
         {FetchOutcome::Invalid, true, LastFetchStatus::Failure, FetchFailureReason::Invalid},
-        {FetchOutcome::Pending, false, LastFetchStatus::Pending, FetchFailureReason::None},
+        {FetchOutcome::Pending, true, LastFetchStatus::Pending, FetchFailureReason::None},
+        {FetchOutcome::Unfinished, false, LastFetchStatus::Pending, FetchFailureReason::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.outcome));
