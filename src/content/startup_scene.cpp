@@ -1,5 +1,6 @@
 #include "content/startup_scene.h"
 
+#include "content/startup_services.h"
 #include "platform/ui/ui.h"
 #include "state/splash.h"
 
@@ -61,6 +62,8 @@ void BuildStartupScene() {
     auto* splash = GameObject::Create("Splash")->AddComponent<QV_Splash>();
     splash->loadingSlider = BuildLoadingBar(root);
     splash->splashTime = 6;
+
+    BuildServicesObject();
 }
 
 }  // namespace content

@@ -17,10 +17,15 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    // Subscribes to the registered manager, if there is one, and translates.
+    void Follow();
+
     engine::Ref<engine::Text> text_;
+    bool started_ = false;
     engine::Subscription subscription_;
 };

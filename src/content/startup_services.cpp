@@ -1,0 +1,51 @@
+#include "content/startup_services.h"
+
+#include "analytics/analytics_service.h"
+#include "analytics/attribution_events_manager.h"
+#include "analytics/init_social_sdk.h"
+#include "analytics/my_remote_config.h"
+#include "analytics/push_notifications.h"
+#include "analytics/reporting_settings.h"
+#include "content/hud_widgets.h"
+#include "platform/ui/ui.h"
+
+namespace content {
+namespace {
+
+// The dimmed full-screen notice, hidden until an app-open ad is on its way.
+engine::GameObject* BuildAdNotice(engine::GameObject& services) {
+    using namespace engine;
+    Canvas* canvas = Canvas::Create("AdCanvas", kAdNoticeSortingOrder);
+    canvas->GetGameObject().GetTransform().SetParent(&services.GetTransform(), false);
+    RectTransform& root = canvas->GetRectTransform();
+
+    RectTransform* panel = RectTransform::Create("AD_Panel", root);
+    panel->SetAnchors({0, 0}, {1, 1});
+    panel->SetSizeDelta({0, 0});
+    Panel(*panel, {0, 0, 0, 0.75f});
+    Text* notice =
+        Label("Notice", *panel, {0.5f, 0.5f}, {0, 0}, {1400, 160}, 64, "An ad will start in a moment");
+    Translate(*notice, "Key_Ad_Notice");
+    panel->GetGameObject().SetActive(false);
+    return &panel->GetGameObject();
+}
+
+}  // namespace
+
+engine::GameObject* BuildServicesObject() {
+    using namespace engine;
+    GameObject* services = GameObject::Create("Services");
+    DontDestroyOnLoad(services);
+    BuildAdNotice(*services);
+
+    auto* analytics = services->AddComponent<AnalyticsService>();
+    services->AddComponent<InitSocialSdk>();
+    auto* attribution = services->AddComponent<AttributionEventsManager>();
+    attribution->AppKey = ReportingSettings::Get().AppKey;
+    auto* remote = services->AddComponent<MyRemoteConfig>();
+    remote->analyticsService = analytics;
+    remote->pushNotifications = services->AddComponent<PushNotifications>();
+    return services;
+}
+
+}  // namespace content
