@@ -389,6 +389,11 @@ public:
     /// A money sum changed by `change`, to the cent: the addition is done in double precision.
     static float AddMoney(float amount, float change);
 
+    // stand-in
+    void HireCashier(bool hireCall, int hireTimer);
+    void DoubleGameSpeed();
+    void SwitchLanguage(int languageIndex);
+
     // [SECTION] Interstitial clock
     /// Starts the interstitial wait again (an app-open ad has just begun).
     void ResetInterstitialDelay() { interstitialDelay = 0; }
