@@ -23,6 +23,13 @@ namespace content {
 
 using namespace engine;
 
+void OnShopClick(Button& button, QV_Shop& shop, std::function<void(QV_Shop&)> action) {
+    const Ref<QV_Shop> target(&shop);
+    button.onClick.AddCall(Ref<Object>(&shop), [target, action = std::move(action)] {
+        if (QV_Shop* s = target.Get()) action(*s);
+    });
+}
+
 namespace {
 
 /// Drawn over the HUD and hit before it.
@@ -39,19 +46,11 @@ constexpr float kListSpacing = 20;
 constexpr float kTabsTop = 230, kTabsBottom = 20;
 constexpr float kCartWidth = 620;
 
-/// Calls an operation of the shop from a button (skipped once the shop is gone).
-void OnClick(Button& button, QV_Shop& shop, std::function<void(QV_Shop&)> action) {
-    const Ref<QV_Shop> target(&shop);
-    button.onClick.AddCall(Ref<Object>(&shop), [target, action = std::move(action)] {
-        if (QV_Shop* s = target.Get()) action(*s);
-    });
-}
-
 void TabButton(const std::string& name, RectTransform& bar, int slot, const char* key, QV_Shop& shop,
                int panel) {
     Button* button = MakeButton(name, bar, {0, 0.5f}, {170 + 330.0f * static_cast<float>(slot), 0}, {310, 80},
                                 key, kTabColour);
-    OnClick(*button, shop, [panel](QV_Shop& s) { s.ShowPanel(panel); });
+    OnShopClick(*button, shop, [panel](QV_Shop& s) { s.ShowPanel(panel); });
 }
 
 /// A hidden tab: a panel between `left` and `right` (canvas x) under the bars.
@@ -114,7 +113,7 @@ void BuildHeader(QV_Shop& shop, QV_Gameplay& gameplay, RectTransform& screen) {
     auto* closeButton = close->GetGameObject().AddComponent<Button>();
     // Closing also brings the top bar up to date with what was bought.
     const Ref<QV_Gameplay> controller(&gameplay);
-    OnClick(*closeButton, shop, [controller](QV_Shop& s) {
+    OnShopClick(*closeButton, shop, [controller](QV_Shop& s) {
         s.ShowPanel(0);
         if (QV_Gameplay* g = controller.Get()) g->UpdateCurrency();
     });
@@ -173,10 +172,10 @@ void BuildTabs(QV_Shop& shop, RectTransform& screen) {
     for (QV_SectionData* section : catalogue.Sections())
         shop.sectionList.emplace_back(BuildSectionRow(sectionList, *section, index++));
 
-    // The services are offered by their own rows, added with them.
     GameObject* services = TabPanel("ServicesPanel", screen, 20, 1900);
     Panel(RectTransform::Of(*services), kListColour);
     ui.servicesPanel = services;
+    BuildServicesTab(shop, RectTransform::Of(*services));
 }
 
 void BuildCart(QV_Shop& shop, RectTransform& screen) {
@@ -217,11 +216,12 @@ void BuildCart(QV_Shop& shop, RectTransform& screen) {
     Panel(*video, {1, 1, 1, 0.9f}, false)->sprite = "icon_video";
     discount->GetGameObject().SetActive(false);
     ui.discountBtn = &discount->GetGameObject();
+    OnShopClick(*discount, shop, [](QV_Shop& s) { s.GetDiscount(); });
 
     Button* reset = MakeButton("ResetBtn", rect, top, {-150, -760}, {270, 84}, "Key_Btn_Reset", kResetColour);
-    OnClick(*reset, shop, [](QV_Shop& s) { s.ResetCart(); });
+    OnShopClick(*reset, shop, [](QV_Shop& s) { s.ResetCart(); });
     Button* buy = MakeButton("BuyBtn", rect, top, {150, -760}, {270, 84}, "Key_Btn_Buy", kBuyColour);
-    OnClick(*buy, shop, [](QV_Shop& s) { s.BuyItems(); });
+    OnShopClick(*buy, shop, [](QV_Shop& s) { s.BuyItems(); });
 }
 
 void BuildStatusBar(QV_Shop& shop, RectTransform& root) {
@@ -236,7 +236,7 @@ void BuildStatusBar(QV_Shop& shop, RectTransform& root) {
 /// The laptop and the top bar's shop button open the products tab.
 void WireOpening(QV_Shop& shop, QV_Gameplay& gameplay) {
     if (Button* storeButton = gameplay.uiElements.storeBtn.Get())
-        OnClick(*storeButton, shop, [](QV_Shop& s) { s.ShowPanel(1); });
+        OnShopClick(*storeButton, shop, [](QV_Shop& s) { s.ShowPanel(1); });
     GameObject* computer = GameObject::Find("Computer");
     auto* laptop = computer ? computer->GetComponent<QV_RaycastItem>() : nullptr;
     if (!laptop) return;
@@ -269,6 +269,7 @@ void BuildComputer(QV_Gameplay& gameplay) {
     BuildTabs(*shop, *screen);
     BuildCart(*shop, *screen);
     BuildStatusBar(*shop, root);
+    BuildFirstRunPanels(*shop, gameplay, root);
     WireOpening(*shop, gameplay);
 }
 

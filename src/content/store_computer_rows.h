@@ -3,9 +3,12 @@
 // furniture, licence and floor-section rows, and the cart-row template. The rows' own
 // buttons are left to the rows and the shop, which bind them.
 
+#include <functional>
 #include <string_view>
 
 namespace engine {
+class Button;
+class GameObject;
 class RectTransform;
 }  // namespace engine
 
@@ -16,6 +19,8 @@ class QV_FurnitureSlot;
 class QV_ItemSlot;
 class QV_LicenseSlot;
 class QV_SectionSlot;
+class QV_Gameplay;
+class QV_Shop;
 
 namespace content {
 
@@ -33,6 +38,15 @@ QV_FurnitureSlot* BuildFurnitureRow(engine::RectTransform& list, QV_ItemData& pi
 QV_LicenseSlot* BuildLicenseRow(engine::RectTransform& list, QV_LicenseData& license);
 /// A section row; the first (index 0) needs no earlier section and shows none.
 QV_SectionSlot* BuildSectionRow(engine::RectTransform& list, QV_SectionData& section, int index);
+/// Calls an operation of the shop from a button (skipped once the shop is gone).
+void OnShopClick(engine::Button& button, QV_Shop& shop, std::function<void(QV_Shop&)> action);
+/// The services tab's rows: the garbage service, the three cashier hires and the two rewarded
+/// gifts of money and energy.
+void BuildServicesTab(QV_Shop& shop, engine::RectTransform& panel);
+/// The first-run panels over everything (language, store name, profile, what's new), the store
+/// header's name label, and the header's and the cashier place's taps.
+void BuildFirstRunPanels(QV_Shop& shop, QV_Gameplay& gameplay, engine::RectTransform& root);
+
 /// Registers the cart-row template: the item's name, its packs between minus and plus, and
 /// the line's price.
 void RegisterCartRowTemplate();

@@ -3,6 +3,7 @@
 
 #include "shop/shop.h"
 
+#include "ads/my_ads_manager.h"
 #include "localization/language_manager.h"
 #include "localization/text_format.h"
 #include "platform/app/log.h"
@@ -45,6 +46,15 @@ void QV_Shop::OnEnable() {
     // Subscribed once for the shop's life: enabling it again must not write the labels twice.
     languageSubscription_.Subscribe(LanguageManager::ChangeEvent(), engine::Ref<engine::Object>(this),
                                     [this] { OnLanguageChange(); });
+    // Rewards are granted only while the shop is enabled.
+    if (MyAdsManager* ads = MyAdsManager::Instance())
+        rewardedSubscription_.Subscribe(&ads->onRewardedVideoAdCompletedEvent, engine::Ref<engine::Object>(this),
+                                        [this] { OnRewardedComplete(); });
+}
+
+void QV_Shop::OnDisable() {
+    MyAdsManager* ads = MyAdsManager::Instance();
+    rewardedSubscription_.Unsubscribe(ads ? &ads->onRewardedVideoAdCompletedEvent : nullptr);
 }
 
 void QV_Shop::OnDestroy() {
@@ -55,6 +65,7 @@ void QV_Shop::Start() {
     EnsureSaveLoaded();
     UpdateCurrency();
     InitializeShop();
+    StartRoutine(FirstRunStep(engine::Ref<QV_Shop>(this)));
 }
 
 // [SECTION] Tabs

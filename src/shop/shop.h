@@ -2,17 +2,21 @@
 // The in-game computer: one component of the store scene, registered as its shop, that drives
 // the computer screen. Its tabs, money display, red status messages and the order cart are
 // in shop.cpp and shop_cart.cpp; the licence and floor-section offers, the product rows' lock
-// and the rows' translated labels in shop_licenses.cpp.
+// and the rows' translated labels in shop_licenses.cpp; the rewarded offers and services in
+// shop_offers.cpp; the first-run panels in shop_first_run.cpp.
 
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
+#include "platform/core/scene_event.h"
 #include "platform/ui/rect_transform.h"
 #include "shop/shop_rows.h"
+#include "shop/reward_type.h"
 #include "shop/shop_ui.h"
 #include "store/deliveries/delivery.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +41,8 @@ public:
     bool isDebug = false;
     /// The rewarded 10 % discount is held (granted by its offer, dropped when the cart empties).
     bool discountAvailed = false;
+    /// Raised after every rewarded grant.
+    engine::SceneEvent onRewarded;
 
     // [SECTION] Screen (shop/shop.cpp)
     /// Shows one tab (1 products, 2 furniture, 3 licences, 4 sections, 5 services) or closes
@@ -88,9 +94,36 @@ public:
     void ItemsTranslations();
     void LicenseTranslations();
 
+    // [SECTION] Rewarded offers and services (shop/shop_offers.cpp)
+    /// The one entry of every rewarded offer: shows a rewarded ad and keeps `action` for the
+    /// grant; without a ready ad the "no ads" message and nothing else.
+    void CheckRewardedVideo(RewardType type, std::function<void()> action = {});
+    /// Grants the pending offer (the ad manager's rewarded-completed event).
+    void OnRewardedComplete();
+    void RewardedCurrency();
+    void RewardedEnergy();
+    void DoubleGameSpeed();
+    void GetDiscount();
+    void SaveStoreName();
+    /// The delivery wait's speed-up: through a rewarded ad, or for energy.
+    void SpeedupDelivery(bool isVideo);
+    /// Hires a cashier: 1 for energy, 2 for money, 3 through a rewarded ad.
+    void HireCashier(int hireIndex);
+    /// The garbage service: every empty carton in the store goes.
+    void RemoveCardboards();
+    RewardType PendingReward() const { return rewardType; }
+
+    // [SECTION] First run (shop/shop_first_run.cpp)
+    void WhatsNewPanel(bool isTrue);
+    void CloseLanguagePanel();
+    void CreateProfile();
+    /// Shows the saved store name (and the name panel when `isTrue`); opens the store once.
+    void SetStoreName(bool isTrue);
+
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -107,10 +140,20 @@ private:
     static void ShowLine(QV_CartSlot& row, const Delivery& line);
     /// The shop's labels of one product row for its lock state.
     void ItemLabels(QV_ItemSlot& row) const;
+    /// The shop's and the store's money and energy texts.
+    void ShowBalances();
+    /// Seconds the "no ads" and "no energy" messages show.
+    static constexpr float kOfferStatusTime = 2.0f;
+    void LanguageOrNameStep();
+    static engine::Routine FirstRunStep(engine::Ref<QV_Shop> self);
 
     float totalPrice = 0;
     float actualTotal = 0;
     std::vector<Delivery> cartData;
     std::vector<engine::Ref<QV_CartSlot>> cartSlots;
+    bool isFirstTime = true;
+    RewardType rewardType = RewardType::None;
+    std::function<void()> rewardedAction;
     engine::EventSubscription<> languageSubscription_;
+    engine::EventSubscription<> rewardedSubscription_;
 };

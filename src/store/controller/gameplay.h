@@ -355,6 +355,10 @@ public:
     /// Ends the running wait for its energy price (also the grant of the rewarded speed-up).
     /// False, and nothing charged, when no wait runs or the energy is short.
     bool SpeedupDelivery();
+    /// A delivery wait is counting down (the speed-up has something to end).
+    bool DeliveryWaitRuns() const;
+    /// The energy the speed-up takes is there.
+    bool CanPaySpeedup() const;
     /// Offers a gift carton of a random product of an owned licence at the gift label.
     void SpawnGiftBox();
     /// The gift's reward: the tapped gift carton becomes an ordinary saved carton and is picked

@@ -291,10 +291,17 @@ bool QV_Gameplay::DropDeliveryCarton(long long credit) {
 
 // [SECTION] Speed-up
 
+bool QV_Gameplay::DeliveryWaitRuns() const {
+    return deliveryInProgress && deliveryTime > 0;
+}
+
+bool QV_Gameplay::CanPaySpeedup() const {
+    return SaveData::Instance().GameEnergy >= speedupEnergy;
+}
+
 bool QV_Gameplay::SpeedupDelivery() {
-    if (!deliveryInProgress || deliveryTime <= 0) return false;
+    if (!DeliveryWaitRuns() || !CanPaySpeedup()) return false;
     SaveData& save = SaveData::Instance();
-    if (save.GameEnergy < speedupEnergy) return false;
     deliveryTime = 0;
     save.GameEnergy -= speedupEnergy;
     SaveLoad::SaveProgress();

@@ -1,0 +1,174 @@
+// The first-run panels of the computer, over everything and catching every tap while shown:
+// the language choice, the store's name (saved through a rewarded ad, or kept by closing), the
+// profile and the what's-new notice. Also the store header's name board, whose tap opens the
+// name panel, and the cashier's place, whose tap opens the services tab.
+
+#include "content/hud_widgets.h"
+#include "content/store_computer_rows.h"
+#include "content/store_scene_parts.h"
+#include "localization/language_type.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui.h"
+#include "shop/shop.h"
+#include "store/aim/raycast_item.h"
+#include "store/controller/gameplay.h"
+
+#include <array>
+#include <string>
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr glm::vec4 kDimColour{0, 0, 0, 0.8f};
+constexpr glm::vec4 kCardColour{0.11f, 0.13f, 0.17f, 1};
+constexpr glm::vec4 kOkColour{0.2f, 0.65f, 0.3f, 1};
+constexpr glm::vec4 kVideoColour{0.85f, 0.55f, 0.1f, 1};
+constexpr glm::vec4 kCloseColour{0.75f, 0.25f, 0.25f, 1};
+/// The most characters a store name may have.
+constexpr int kStoreNameLimit = 20;
+/// World size of one interface unit on the header board.
+constexpr float kBoardScale = 0.005f;
+
+/// Each language's own name, in the order of the languages.
+constexpr std::array<const char*, kLanguageCount> kLanguageNames{
+    "中文", "English", "Français", "Deutsch", "日本語", "한국어", "Português", "Español", "Türkçe", "Tiếng Việt"};
+
+// A hidden full-screen dimmer holding one card in the middle; returns the card.
+RectTransform& ModalPanel(const std::string& name, RectTransform& root, glm::vec2 cardSize,
+                          Ref<GameObject>& field) {
+    RectTransform* panel = RectTransform::Create(name, root);
+    panel->SetAnchors({0, 0}, {1, 1});
+    panel->SetSizeDelta({0, 0});
+    Panel(*panel, kDimColour);
+    panel->GetGameObject().SetActive(false);
+    field = &panel->GetGameObject();
+    RectTransform* card = Rect("Card", *panel, {0.5f, 0.5f}, {0, 0}, cardSize);
+    Panel(*card, kCardColour);
+    return *card;
+}
+
+Text& Title(RectTransform& card, const char* key) {
+    Text* title = Label("Title", card, {0.5f, 1}, {0, -70}, {card.SizeDelta().x - 60, 80}, 52);
+    title->fontStyle = FontStyle::Bold;
+    Translate(*title, key);
+    return *title;
+}
+
+void BuildLanguagePanel(QV_Shop& shop, QV_Gameplay& gameplay, RectTransform& root) {
+    RectTransform& card = ModalPanel("LanguagePanel", root, {1300, 800}, shop.uiElements.languagePanel);
+    Title(card, "Key_Choose_Language");
+    const Ref<QV_Gameplay> controller(&gameplay);
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const float x = -390 + 390.0f * static_cast<float>(i % 3);
+        const float y = 180 - 110.0f * static_cast<float>(i / 3);
+        Button* button = MakeButton(std::string("Language_") + std::to_string(i), card, {0.5f, 0.5f}, {x, y},
+                                    {360, 90}, nullptr);
+        button->GetComponentInChildren<Text>(true)->text = kLanguageNames[static_cast<std::size_t>(i)];
+        button->onClick.AddCall(Ref<Object>(&gameplay), [controller, i] {
+            if (QV_Gameplay* g = controller.Get()) g->SwitchLanguage(i);
+        });
+    }
+    Button* next = MakeButton("ContinueBtn", card, {0.5f, 0}, {0, 80}, {420, 100}, "Key_Btn_Continue", kOkColour);
+    OnShopClick(*next, shop, [](QV_Shop& s) {
+        if (GameObject* panel = s.uiElements.languagePanel.Get()) panel->SetActive(false);
+        s.CloseLanguagePanel();
+    });
+}
+
+void BuildNamePanel(QV_Shop& shop, RectTransform& root) {
+    RectTransform& card = ModalPanel("NamePanel", root, {1100, 560}, shop.uiElements.namePanel);
+    Title(card, "Key_Name_Store");
+
+    RectTransform* box = Rect("NameInput", card, {0.5f, 0.5f}, {0, 20}, {800, 110});
+    Panel(*box, {0.95f, 0.95f, 0.92f, 1});
+    auto* field = box->GetGameObject().AddComponent<InputField>();
+    field->SetCharacterLimit(kStoreNameLimit);
+    Text* typed = Label("Text", *box, {0.5f, 0.5f}, {0, 0}, {760, 100}, 48);
+    typed->color = {0.1f, 0.1f, 0.1f, 1};
+    field->SetTextComponent(typed);
+    shop.uiElements.inputField = field;
+
+    // Saving the typed name is a rewarded offer; closing keeps the name shown.
+    Button* save = MakeButton("SaveBtn", card, {0.5f, 0}, {0, 90}, {420, 100}, "Key_Btn_Save", kVideoColour);
+    RectTransform* icon = Rect("VideoIcon", RectTransform::Of(save->GetGameObject()), {0, 0.5f}, {50, 0}, {56, 56});
+    Panel(*icon, {1, 1, 1, 0.95f}, false)->sprite = "icon_video";
+    OnShopClick(*save, shop, [](QV_Shop& s) { s.SaveStoreName(); });
+    RectTransform* close = Rect("CloseBtn", card, {1, 1}, {-50, -50}, {76, 76});
+    Panel(*close, kCloseColour)->sprite = "btn_close";
+    OnShopClick(*close->GetGameObject().AddComponent<Button>(), shop, [](QV_Shop& s) { s.SetStoreName(false); });
+}
+
+void BuildProfilePanel(QV_Shop& shop, RectTransform& root) {
+    RectTransform& card = ModalPanel("NameIntroPanel", root, {1100, 560}, shop.uiElements.nameIntroPanel);
+    Title(card, "Key_Profile_Title");
+    Text* intro = Label("Intro", card, {0.5f, 0.5f}, {0, 20}, {980, 200}, 38);
+    Translate(*intro, "Key_Profile_Intro");
+    Button* start = MakeButton("StartBtn", card, {0.5f, 0}, {0, 90}, {420, 100}, "Key_Btn_Start", kOkColour);
+    OnShopClick(*start, shop, [](QV_Shop& s) { s.CreateProfile(); });
+}
+
+void BuildWhatsNewPanel(QV_Shop& shop, RectTransform& root) {
+    RectTransform& card = ModalPanel("WhatsNewPanel", root, {1000, 520}, shop.uiElements.whatsNewPanel);
+    Title(card, "Key_Whats_New");
+    shop.uiElements.appVersion = Label("AppVersion", card, {0.5f, 0.5f}, {0, 40}, {900, 80}, 44);
+    Text* note = Label("Note", card, {0.5f, 0.5f}, {0, -50}, {900, 80}, 34);
+    Translate(*note, "Key_Whats_New_Text");
+    Button* ok = MakeButton("OkBtn", card, {0.5f, 0}, {0, 90}, {360, 100}, "Key_Btn_Ok", kOkColour);
+    OnShopClick(*ok, shop, [](QV_Shop& s) { s.WhatsNewPanel(false); });
+}
+
+// The name board on the store's front, over the header's tap target.
+void BuildNameBoard(QV_Shop& shop) {
+    GameObject* header = GameObject::Find("StoreHeader");
+    if (!header) return;
+    GameObject* board = GameObject::Create("StoreNameBoard", &header->GetTransform());
+    Transform& t = board->GetTransform();
+    // On the header's street side; interface graphics read from their -Z side.
+    t.SetLocalPosition({0, 0, -0.04f});
+    t.SetLocalScale(glm::vec3(kBoardScale));
+    RectTransform& rect = RectTransform::Of(*board);
+    rect.SetSizeDelta({700, 90});
+    RectTransform* label = RectTransform::Create("StoreName", rect);
+    label->SetSizeDelta({700, 90});
+    auto* text = label->GetGameObject().AddComponent<Text>();
+    text->fontSize = 64;
+    text->fontStyle = FontStyle::Bold;
+    text->alignment = TextAnchor::MiddleCenter;
+    text->color = {0.15f, 0.08f, 0.02f, 1};
+    text->raycastTarget = false;
+    shop.uiElements.storeName = text;
+
+    if (auto* target = header->GetComponent<QV_RaycastItem>()) {
+        const Ref<QV_Shop> owner(&shop);
+        target->onClick.AddCall(Ref<Object>(&shop), [owner] {
+            if (QV_Shop* s = owner.Get()) s->SetStoreName(true);
+        });
+    }
+}
+
+// The cashier's place offers the hires of the services tab.
+void WireCashierPlace(QV_Shop& shop) {
+    GameObject* place = GameObject::Find("CashierPlace");
+    auto* target = place ? place->GetComponent<QV_RaycastItem>() : nullptr;
+    if (!target) return;
+    const Ref<QV_Shop> owner(&shop);
+    target->onClick.AddCall(Ref<Object>(&shop), [owner] {
+        if (QV_Shop* s = owner.Get()) s->ShowPanel(5);
+    });
+}
+
+}  // namespace
+
+void BuildFirstRunPanels(QV_Shop& shop, QV_Gameplay& gameplay, RectTransform& root) {
+    BuildLanguagePanel(shop, gameplay, root);
+    BuildNamePanel(shop, root);
+    BuildProfilePanel(shop, root);
+    BuildWhatsNewPanel(shop, root);
+    BuildNameBoard(shop);
+    WireCashierPlace(shop);
+}
+
+}  // namespace content
