@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace adstest;
+
 using engine::AdFormat;
 using engine::AdShowScript;
 

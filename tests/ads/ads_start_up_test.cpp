@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace adstest;
+
 class AdsStartUpTest : public adstest::AdsTest {
 protected:
     // The units the SDK was asked to load so far, in order.
@@ -22,12 +24,6 @@ protected:
         for (const auto& line : testsupport::ReportLinesNamed("ads.jsonl", "load"))
             units.push_back(line["parameters"]["ad_unit"].get<std::string>());
         return units;
-    }
-    static int LoadFailures(const std::string& unit) {
-        int count = 0;
-        for (const auto& line : testsupport::ReportLinesNamed("ads.jsonl", "load_failed"))
-            count += line["parameters"]["ad_unit"] == unit;
-        return count;
     }
     // Steps frame by frame until `counter` has changed `changes` times; the real time of each
     // change.
@@ -89,7 +85,7 @@ TEST_F(AdsStartUpTest, TestModeWritesEveryPlaceholderBeforeTheSdkStarts) {
     }
     EXPECT_EQ(Sim().UserId(), "");
     StepSeconds(5);
-    EXPECT_GE(LoadFailures("ENTER_REWARD_AD_UNIT_ID_HERE"), 1);
+    EXPECT_GE(SdkCalls("load_failed", "ENTER_REWARD_AD_UNIT_ID_HERE"), 1);
     EXPECT_FALSE(manager->IsRewardedAvailable());
 }
 
@@ -162,7 +158,7 @@ TEST_F(AdsStartUpTest, ResumesDuringFailingLoadsKeepOneRetryPending) {
     EXPECT_EQ(manager->appOpenRetryAttempt, 4) << "each resume loaded at once and failed";
     // The one chain goes on from the first failure: 2 s, then 32 s (attempt 5), then 64 s.
     StepSeconds(60);
-    EXPECT_EQ(LoadFailures(manager->AppOpenAdUnitId), 1 + 3 + 2);
+    EXPECT_EQ(SdkCalls("load_failed", manager->AppOpenAdUnitId), 1 + 3 + 2);
     EXPECT_EQ(manager->appOpenRetryAttempt, 6);
 }
 
