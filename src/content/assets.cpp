@@ -1,7 +1,9 @@
 #include "content/assets.h"
 
+#include "ads/ads_settings.h"
 #include "localization/language_config.h"
 #include "platform/services/services.h"
+#include "platform/storage/config_file.h"
 #include "state/catalogue.h"
 #include "store/objectives/game_objectives.h"
 
@@ -15,6 +17,8 @@ bool LoadStartupAssets(std::vector<std::string>& errors) {
     // file stops the start-up as any other broken asset does.
     const std::size_t before = errors.size();
     engine::Services::LoadSettings(errors);
+    AdsSettings ads;
+    engine::ConfigFile::Read("ads.json", ads, errors);
     const bool services = errors.size() == before;
     return catalogue && translations && objectives && services;
 }
