@@ -81,7 +81,6 @@ private:
     SdlMixerAudioBackend* audio_ = nullptr;
     DesktopInput input_;
     bool quit_ = false;
-    bool pausedByWindow_ = false;
     double firstFrameMs_ = 0;
 };
 
