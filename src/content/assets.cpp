@@ -4,6 +4,7 @@
 #include "platform/services/services.h"
 #include "state/catalogue.h"
 #include "store/objectives/game_objectives.h"
+#include "store/settings/link_settings.h"
 
 namespace content {
 
@@ -16,7 +17,10 @@ bool LoadStartupAssets(std::vector<std::string>& errors) {
     const std::size_t before = errors.size();
     engine::Services::LoadSettings(errors);
     const bool services = errors.size() == before;
-    return catalogue && translations && objectives && services;
+    // The settings panel's links, read again when first opened.
+    LinkSettings links;
+    const bool linksGood = LinkSettings::Load(links, errors);
+    return catalogue && translations && objectives && services && linksGood;
 }
 
 }  // namespace content
