@@ -54,28 +54,28 @@ void BuildSettingsPanel(QV_Gameplay& gameplay, RectTransform& root) {
     GameObject* panel =
         HiddenPanel("SettingsPanel", root, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, {0, 0, 0, 0.6f});
     RectTransform* window =
-        Rect("SettingsWindow", RectTransform::Of(*panel), {0.5f, 0.5f}, {0, 0}, {1300, 920});
+        Rect("SettingsWindow", RectTransform::Of(*panel), {0.5f, 0.5f}, {0, 0}, {1300, 840});
     Panel(*window, {0.1f, 0.12f, 0.16f, 0.97f});
-    Translate(*Label("Title", *window, {0.5f, 1}, {0, -55}, {800, 70}, 46), "Key_Settings");
-    Button* close = SymbolButton("SettingsCloseBtn", *window, {590, -55}, {84, 84}, "X");
+    Translate(*Label("Title", *window, {0.5f, 1}, {0, -50}, {800, 70}, 46), "Key_Settings");
+    Button* close = SymbolButton("SettingsCloseBtn", *window, {590, -50}, {84, 84}, "X");
     close->GetComponent<Image>()->color = {0.75f, 0.25f, 0.25f, 1};
 
     // The three switches.
-    Button* sound = MakeButton("SoundBtn", *window, {0.5f, 1}, {-440, -170}, {280, 84}, "Key_Sound");
-    settings.soundOn = StateImage("SoundOn", *window, {-250, -170}, kOnColour);
-    settings.soundOFF = StateImage("SoundOff", *window, {-250, -170}, kOffColour);
-    Button* music = MakeButton("MusicBtn", *window, {0.5f, 1}, {-20, -170}, {280, 84}, "Key_Music");
-    settings.musicOn = StateImage("MusicOn", *window, {170, -170}, kOnColour);
-    settings.musicOFF = StateImage("MusicOff", *window, {170, -170}, kOffColour);
+    Button* sound = MakeButton("SoundBtn", *window, {0.5f, 1}, {-440, -150}, {280, 84}, "Key_Sound");
+    settings.soundOn = StateImage("SoundOn", *window, {-250, -150}, kOnColour);
+    settings.soundOFF = StateImage("SoundOff", *window, {-250, -150}, kOffColour);
+    Button* music = MakeButton("MusicBtn", *window, {0.5f, 1}, {-20, -150}, {280, 84}, "Key_Music");
+    settings.musicOn = StateImage("MusicOn", *window, {170, -150}, kOnColour);
+    settings.musicOFF = StateImage("MusicOff", *window, {170, -150}, kOffColour);
     Button* vibration =
-        MakeButton("VibrationBtn", *window, {0.5f, 1}, {410, -170}, {300, 84}, "Key_Vibration");
+        MakeButton("VibrationBtn", *window, {0.5f, 1}, {410, -150}, {300, 84}, "Key_Vibration");
 
     // The graphics level: one slot per level, its marker shown for the current one.
-    Button* graphics = MakeButton("GraphicsBtn", *window, {0.5f, 1}, {-300, -290}, {320, 84}, "Key_Graphics");
+    Button* graphics = MakeButton("GraphicsBtn", *window, {0.5f, 1}, {-300, -260}, {320, 84}, "Key_Graphics");
     for (int i = 0; i < 3; ++i) {
         const float x = 40.0f + 140.0f * static_cast<float>(i);
         RectTransform* slot =
-            Rect("GraphicsLevel_" + std::to_string(i + 1), *window, {0.5f, 1}, {x, -290}, {110, 84});
+            Rect("GraphicsLevel_" + std::to_string(i + 1), *window, {0.5f, 1}, {x, -260}, {110, 84});
         Panel(*slot, {0.25f, 0.27f, 0.32f, 1}, false);
         RectTransform* marker = Rect("GraphicsMarker", *slot, {0.5f, 0.5f}, {0, 0}, {110, 84});
         Panel(*marker, {1, 0.8f, 0.2f, 1}, false);
@@ -85,33 +85,33 @@ void BuildSettingsPanel(QV_Gameplay& gameplay, RectTransform& root) {
     }
 
     // The look sensitivity: shown on the slider, changed with the buttons.
-    Translate(*Label("SensitivityLabel", *window, {0.5f, 1}, {-440, -410}, {300, 70}, 34), "Key_Sensitivity");
-    Button* lower = SymbolButton("SensitivityMinusBtn", *window, {-230, -410}, {100, 70}, "-0.1");
-    Slider* slider = MakeSlider("SensitivitySlider", *window, {0.5f, 1}, {90, -410}, {500, 40}, false);
+    Translate(*Label("SensitivityLabel", *window, {0.5f, 1}, {-440, -370}, {300, 70}, 34), "Key_Sensitivity");
+    Button* lower = SymbolButton("SensitivityMinusBtn", *window, {-230, -370}, {100, 70}, "-0.1");
+    Slider* slider = MakeSlider("SensitivitySlider", *window, {0.5f, 1}, {90, -370}, {500, 40}, false);
     slider->SetMinValue(kLowestSensitivity);
     slider->SetMaxValue(kHighestSensitivity);
     settings._Slider = slider;
-    Button* raise = SymbolButton("SensitivityPlusBtn", *window, {410, -410}, {100, 70}, "+0.1");
+    Button* raise = SymbolButton("SensitivityPlusBtn", *window, {410, -370}, {100, 70}, "+0.1");
 
-    Translate(*Label("LanguageLabel", *window, {0.5f, 1}, {0, -500}, {800, 60}, 34), "Key_Language");
+    Translate(*Label("LanguageLabel", *window, {0.5f, 1}, {0, -450}, {800, 60}, 34), "Key_Language");
     std::vector<Button*> languages;
     for (int i = 0; i < static_cast<int>(kLanguageKeys.size()); ++i) {
         const glm::vec2 position{-500.0f + 250.0f * static_cast<float>(i % 5),
-                                 -580.0f - 100.0f * static_cast<float>(i / 5)};
+                                 -525.0f - 95.0f * static_cast<float>(i / 5)};
         languages.push_back(MakeButton("LanguageBtn_" + std::to_string(i), *window, {0.5f, 1}, position,
                                        {230, 80}, kLanguageKeys[static_cast<std::size_t>(i)],
                                        {0.25f, 0.35f, 0.5f, 0.95f}));
     }
 
     const glm::vec4 linkColour{0.3f, 0.32f, 0.38f, 0.95f};
-    Button* privacy = MakeButton("PrivacyPolicyBtn", *window, {0.5f, 1}, {-465, -830}, {290, 80},
+    Button* privacy = MakeButton("PrivacyPolicyBtn", *window, {0.5f, 1}, {-465, -750}, {290, 80},
                                  "Key_Privacy_Policy", linkColour);
-    Button* terms = MakeButton("TermsOfUseBtn", *window, {0.5f, 1}, {-155, -830}, {290, 80},
+    Button* terms = MakeButton("TermsOfUseBtn", *window, {0.5f, 1}, {-155, -750}, {290, 80},
                                "Key_Terms_Of_Use", linkColour);
     Button* support =
-        MakeButton("SupportBtn", *window, {0.5f, 1}, {155, -830}, {290, 80}, "Key_Support", linkColour);
+        MakeButton("SupportBtn", *window, {0.5f, 1}, {155, -750}, {290, 80}, "Key_Support", linkColour);
     Button* contact =
-        MakeButton("ContactBtn", *window, {0.5f, 1}, {465, -830}, {290, 80}, "Key_Contact", linkColour);
+        MakeButton("ContactBtn", *window, {0.5f, 1}, {465, -750}, {290, 80}, "Key_Contact", linkColour);
 
     const Ref<GameObject> panelRef(panel);
     const Ref<Object> target(&gameplay);
