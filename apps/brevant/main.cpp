@@ -13,6 +13,8 @@
 #include "platform/desktop/desktop_app.h"
 #include "platform/input/input_script.h"
 #include "platform/input/pointer_dispatch.h"
+#include "platform/services/ad_screen.h"
+#include "platform/services/ad_views.h"
 #include "platform/services/services.h"
 
 #include <algorithm>
@@ -199,6 +201,13 @@ void SeedRun(const Options& options) {
     engine::Services::SetSeed(options.seed ? *options.seed : std::random_device{}());
 }
 
+// The engine modules both loops need: pointer dispatch, taps on placed ads, the ad screen.
+void InstallEngine() {
+    engine::PointerDispatch::Install();
+    engine::AdViews::Install();
+    engine::AdScreen::Install();
+}
+
 int RunWindow(const Options& options, std::optional<engine::InputScript> script,
               std::chrono::steady_clock::time_point start) {
     engine::DesktopOptions desktop;
@@ -210,7 +219,9 @@ int RunWindow(const Options& options, std::optional<engine::InputScript> script,
     desktop.startTime = start;
 
     engine::ScopedContext context;
-    engine::PointerDispatch::Install();
+    InstallEngine();
+    // The player closes a full-screen ad there.
+    engine::AdScreen::SetAutoClose(false);
     if (script) engine::InputScriptPlayer::Install(std::move(*script));
     SeedRun(options);
     engine::DesktopApp app(desktop);
@@ -251,7 +262,7 @@ int main(int argc, char** argv) {
     if (!options.headless) return RunWindow(options, std::move(script), start);
 
     engine::ScopedContext context;
-    engine::PointerDispatch::Install();
+    InstallEngine();
     if (script) engine::InputScriptPlayer::Install(std::move(*script));
     SeedRun(options);
     content::RegisterContent();

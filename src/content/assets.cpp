@@ -1,9 +1,12 @@
 #include "content/assets.h"
 
+#include "ads/ads_settings.h"
 #include "localization/language_config.h"
 #include "platform/services/services.h"
+#include "platform/storage/config_file.h"
 #include "state/catalogue.h"
 #include "store/objectives/game_objectives.h"
+#include "store/settings/link_settings.h"
 
 namespace content {
 
@@ -15,8 +18,13 @@ bool LoadStartupAssets(std::vector<std::string>& errors) {
     // file stops the start-up as any other broken asset does.
     const std::size_t before = errors.size();
     engine::Services::LoadSettings(errors);
+    AdsSettings ads;
+    engine::ConfigFile::Read("ads.json", ads, errors);
     const bool services = errors.size() == before;
-    return catalogue && translations && objectives && services;
+    // The settings panel's links, read again when first opened.
+    LinkSettings links;
+    const bool linksGood = LinkSettings::Load(links, errors);
+    return catalogue && translations && objectives && services && linksGood;
 }
 
 }  // namespace content

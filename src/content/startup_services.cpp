@@ -1,5 +1,7 @@
 #include "content/startup_services.h"
 
+#include "ads/ads_settings.h"
+#include "ads/my_ads_manager.h"
 #include "analytics/analytics_service.h"
 #include "analytics/attribution_events_manager.h"
 #include "analytics/init_social_sdk.h"
@@ -7,7 +9,11 @@
 #include "analytics/push_notifications.h"
 #include "analytics/reporting_settings.h"
 #include "content/hud_widgets.h"
+#include "platform/storage/config_file.h"
 #include "platform/ui/ui.h"
+
+#include <string>
+#include <vector>
 
 namespace content {
 namespace {
@@ -35,8 +41,16 @@ engine::GameObject* BuildAdNotice(engine::GameObject& services) {
 engine::GameObject* BuildServicesObject() {
     using namespace engine;
     GameObject* services = GameObject::Create("Services");
-    DontDestroyOnLoad(services);
-    BuildAdNotice(*services);
+    // The ad manager comes first: a second copy of this object (the scene loaded again) removes
+    // itself from the manager's start, before any other service on it starts.
+    auto* ads = services->AddComponent<MyAdsManager>();
+    AdsSettings settings;
+    std::vector<std::string> errors;
+    if (engine::ConfigFile::Read("ads.json", settings, errors))
+        ApplyAdsSettings(settings, *ads);
+    else
+        for (const std::string& line : errors) engine::Debug::LogError(line);
+    ads->AD_Panel = BuildAdNotice(*services);
 
     auto* analytics = services->AddComponent<AnalyticsService>();
     services->AddComponent<InitSocialSdk>();

@@ -41,6 +41,9 @@ void BuildStoreHud(QV_Gameplay& gameplay);
 /// The price panel, hidden, with its buttons and the set-price button wired (that button is
 /// built first, with the other action buttons).
 void BuildPricePanel(QV_Gameplay& gameplay, engine::RectTransform& root);
+/// The settings panel, hidden, with its switches, graphics markers, sensitivity slider,
+/// language and link buttons wired to the controller, and the HUD button that opens it.
+void BuildSettingsPanel(QV_Gameplay& gameplay, engine::RectTransform& root);
 /// The payment header (heading and total), the card keypad and the cash tray panels, with
 /// their buttons wired to the controller.
 void BuildPaymentPanels(QV_Gameplay& gameplay, engine::RectTransform& root);

@@ -4,6 +4,8 @@
 #include "platform/app/random.h"
 #include "platform/app/screen.h"
 #include "platform/input/pointer_dispatch.h"
+#include "platform/services/ad_screen.h"
+#include "platform/services/ad_views.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +30,7 @@ void EngineTest::SetUp() {
         *engine::DateTime::FromCalendar(2027, 1, 1, 9, 0, 0, 0, 60));
     engine::SetWallClock(wallClock_);
     context_.emplace();
-    engine::PointerDispatch::Install();
+    InstallEngine();
 }
 
 void EngineTest::TearDown() {
@@ -45,7 +47,7 @@ void EngineTest::TearDown() {
 }
 
 void EngineTest::StepFrames(int count) {
-    for (int i = 0; i < count; ++i) engine::FrameLoop::RunFrame(kStep);
+    for (int i = 0; i < count; ++i) engine::FrameLoop::Step(kStep);
 }
 
 void EngineTest::StepSeconds(double seconds) {
@@ -70,7 +72,13 @@ bool EngineTest::LogContains(std::string_view text) const {
 void EngineTest::RestartEngine() {
     context_.reset();
     context_.emplace();
+    InstallEngine();
+}
+
+void EngineTest::InstallEngine() {
     engine::PointerDispatch::Install();
+    engine::AdViews::Install();
+    engine::AdScreen::Install();
 }
 
 }  // namespace testsupport

@@ -1,6 +1,9 @@
 #pragma once
 // The headless world fixture: each test gets a fresh engine context, a temporary data folder,
 // a fixed random seed, the stepped clock and a movable wall clock, and reads the log lines.
+// Steps run frames, or paused steps while the application is paused (the real clock moves on).
+// A full-screen ad's screen closes itself once it may, unless the test turns that off
+// (engine::AdScreen::SetAutoClose(false)) to close it at will.
 
 #include "platform/app/date_time.h"
 #include "platform/app/wall_clock.h"
@@ -23,7 +26,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Runs `count` frames of the stepped clock.
+    /// Runs `count` steps of the stepped clock (frames, or paused steps while paused).
     void StepFrames(int count = 1);
     /// Runs frames until `seconds` of real time have passed.
     void StepSeconds(double seconds);
@@ -43,6 +46,8 @@ protected:
     void RestartEngine();
 
 private:
+    void InstallEngine();
+
     std::optional<engine::ScopedContext> context_;
     std::shared_ptr<engine::ManualWallClock> wallClock_;
     std::vector<std::string> logLines_;

@@ -89,6 +89,8 @@ public:
     std::string activeScene;
 
     bool applicationPaused = false;
+    /// Who holds the application paused (FrameLoop::HoldPause), in the order they took hold.
+    std::vector<std::string> pauseHolders;
     /// The exit code the run was asked to stop with (Application::Quit); the loops stop after
     /// the frame in which it was set.
     std::optional<int> quitExitCode;

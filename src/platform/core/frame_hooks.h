@@ -24,6 +24,10 @@ struct FrameHooks {
     std::deque<std::function<void()>> sceneLoaded;
     /// The application was paused (true) or resumed (false), after the behaviours were told.
     std::deque<std::function<void(bool)>> applicationPause;
+    /// Each loop step while the application is paused (no frame runs), with the real seconds
+    /// it took: what stays on screen over a paused game (the ad screen) counts down and takes
+    /// its taps here.
+    std::deque<std::function<void(double)>> pausedStep;
 };
 
 }  // namespace engine

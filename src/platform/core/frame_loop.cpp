@@ -5,6 +5,8 @@
 #include "platform/core/scene_manager.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -22,11 +24,14 @@ void FrameLoop::RunFrame(double realStep) {
     EngineContext& context = Ctx();
     TimeState& time = context.time;
     realStep = std::max(0.0, realStep);
+    // The real clock already counted the paused time; the frame's step is told of it.
+    time.realTime += realStep;
+    const double step = realStep + time.pausedRealTime;
+    time.pausedRealTime = 0;
 
     ++time.frameCount;
-    time.unscaledDeltaTime = static_cast<float>(realStep);
-    time.realTime += realStep;
-    time.deltaTime = static_cast<float>(std::min<double>(realStep, time.maximumDeltaTime) * time.timeScale);
+    time.unscaledDeltaTime = static_cast<float>(step);
+    time.deltaTime = static_cast<float>(std::min<double>(step, time.maximumDeltaTime) * time.timeScale);
     time.gameTime += time.deltaTime;
 
     CallHooks(context.hooks.input);
@@ -57,6 +62,21 @@ void FrameLoop::RunFrame(double realStep) {
     }
 }
 
+void FrameLoop::RunPausedStep(double realStep) {
+    EngineContext& context = Ctx();
+    realStep = std::max(0.0, realStep);
+    context.time.realTime += realStep;
+    context.time.pausedRealTime += realStep;
+    CallHooks(context.hooks.pausedStep, realStep);
+}
+
+void FrameLoop::Step(double realStep) {
+    if (IsApplicationPaused())
+        RunPausedStep(realStep);
+    else
+        RunFrame(realStep);
+}
+
 void FrameLoop::SetApplicationPaused(bool paused) {
     EngineContext& context = Ctx();
     if (context.applicationPaused == paused) return;
@@ -66,5 +86,23 @@ void FrameLoop::SetApplicationPaused(bool paused) {
 }
 
 bool FrameLoop::IsApplicationPaused() { return Ctx().applicationPaused; }
+
+void FrameLoop::HoldPause(std::string_view holder, bool hold) {
+    std::vector<std::string>& holders = Ctx().pauseHolders;
+    const auto it = std::find(holders.begin(), holders.end(), holder);
+    if (hold == (it != holders.end())) return;
+    if (hold) {
+        holders.emplace_back(holder);
+        SetApplicationPaused(true);
+    } else {
+        holders.erase(it);
+        if (holders.empty()) SetApplicationPaused(false);
+    }
+}
+
+bool FrameLoop::IsPauseHeld(std::string_view holder) {
+    const std::vector<std::string>& holders = Ctx().pauseHolders;
+    return std::find(holders.begin(), holders.end(), holder) != holders.end();
+}
 
 }  // namespace engine

@@ -5,8 +5,8 @@ namespace engine {
 
 class HeadlessLoop {
 public:
-    /// Runs frames of `step` seconds until `seconds` of real time have passed (frames are
-    /// skipped while the application is paused, but the clock still moves), or until a frame
+    /// Runs frames of `step` seconds until `seconds` of real time have passed (paused steps
+    /// take the place of frames while the application is paused; the clock still moves), or until a frame
     /// asks to quit (Application::Quit). Returns the exit code asked for, else 0.
     static int Run(double seconds, double step = 1.0 / 60.0);
 };

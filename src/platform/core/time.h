@@ -17,6 +17,8 @@ struct TimeState {
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
     double fixedAccumulator = 0;
+    /// Real time that passed while the application was paused, added to the next frame's step.
+    double pausedRealTime = 0;
     std::uint64_t frameCount = 0;
     bool inFixedStep = false;
 };

@@ -1,15 +1,18 @@
 #include "platform/desktop/desktop_app.h"
 
+#include "platform/app/application.h"
 #include "platform/app/log.h"
 #include "platform/app/screen.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/context.h"
 #include "platform/core/frame_loop.h"
+#include "platform/desktop/ad_drawing.h"
 #include "platform/desktop/mixer_device.h"
 #include "platform/desktop/sdl_mixer_audio_backend.h"
 #include "platform/render/render_backend.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen_capture.h"
+#include "platform/services/ad_screen.h"
 
 #include <SDL.h>
 
@@ -38,6 +41,12 @@ private:
 
 // Without a display's own pacing, frames are held to this rate.
 constexpr double kMinimumFrameSeconds = 1.0 / 240.0;
+// While paused, the events are waited for this long at most: in the background, and over a
+// shown window (where the ad screen counts down).
+constexpr int kBackgroundWaitMs = 100;
+constexpr int kPausedWaitMs = 16;
+// The name the window holds the application paused under.
+constexpr const char* kWindowPauseHolder = "window";
 
 double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -51,6 +60,7 @@ DesktopApp::~DesktopApp() {
     // The engine context may outlive the front end (tests): leave it headless again.
     if (HasContext()) {
         RenderSystem::Current().SetBackend(nullptr);
+        Application::SetUrlOpener(nullptr);
         if (audio_) AudioSystem::Current().SetBackend(nullptr);
     }
     renderer_.reset();
@@ -85,6 +95,12 @@ bool DesktopApp::Open() {
             AudioSystem::Current().SetBackend(std::move(backend));
         }
     }
+    // Links go to the system's browser or mail handler directly, never through a shell.
+    Application::SetUrlOpener([](const std::string& link) {
+        if (SDL_OpenURL(link.c_str()) == 0) return true;
+        Debug::LogErrorf("SDL_OpenURL: {}", SDL_GetError());
+        return false;
+    });
     const glm::ivec2 size = window_->DrawableSize();
     Debug::Logf("window: {}x{} with {} ({}); fonts hold {} characters", size.x, size.y,
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
@@ -113,17 +129,11 @@ void DesktopApp::HandleWindowEvent(const SDL_WindowEvent& event) {
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             // Sent to the background, as a phone's app is: no frames until it comes back.
-            if (!FrameLoop::IsApplicationPaused()) {
-                pausedByWindow_ = true;
-                FrameLoop::SetApplicationPaused(true);
-            }
+            FrameLoop::HoldPause(kWindowPauseHolder, true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-            if (pausedByWindow_) {
-                pausedByWindow_ = false;
-                FrameLoop::SetApplicationPaused(false);
-            }
+            FrameLoop::HoldPause(kWindowPauseHolder, false);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             input_.ReleaseAll();
@@ -145,16 +155,10 @@ bool DesktopApp::PumpEvents() {
                 if (event.window.windowID == window_->Id()) HandleWindowEvent(event.window);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                if (!FrameLoop::IsApplicationPaused()) {
-                    pausedByWindow_ = true;
-                    FrameLoop::SetApplicationPaused(true);
-                }
+                FrameLoop::HoldPause(kWindowPauseHolder, true);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                if (pausedByWindow_) {
-                    pausedByWindow_ = false;
-                    FrameLoop::SetApplicationPaused(false);
-                }
+                FrameLoop::HoldPause(kWindowPauseHolder, false);
                 break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat)
@@ -178,6 +182,8 @@ void DesktopApp::Present() {
     if (!window_ || !renderer_) return;
     const glm::ivec2 size = window_->DrawableSize();
     renderer_->PresentTo(size.x, size.y);
+    // The full-screen ad lies over the last frame, which stays as it was under it.
+    if (AdScreen::IsOpen()) renderer_->DrawOverWindow(AdDrawing::ScreenItems(), size.x, size.y);
     window_->Swap();
     if (firstFrameMs_ == 0 && renderer_->HasFrame()) {
         firstFrameMs_ =
@@ -188,7 +194,7 @@ void DesktopApp::Present() {
 
 bool DesktopApp::Step(double realStep) {
     if (!PumpEvents()) return false;
-    if (!FrameLoop::IsApplicationPaused()) FrameLoop::RunFrame(realStep);
+    FrameLoop::Step(realStep);
     Present();
     return true;
 }
@@ -204,10 +210,18 @@ int DesktopApp::Run(std::optional<double> seconds) {
     double played = 0;
     while (true) {
         if (FrameLoop::IsApplicationPaused()) {
-            // Nothing runs in the background; wait for the window to come back.
-            SDL_WaitEventTimeout(nullptr, 100);
+            // No frames run; the real clock goes on through paused steps. In the background
+            // nothing is drawn; over a shown window (the ad screen) the last frame is shown
+            // again with what lies over it.
+            const bool background = FrameLoop::IsPauseHeld(kWindowPauseHolder);
+            SDL_WaitEventTimeout(nullptr, background ? kBackgroundWaitMs : kPausedWaitMs);
             if (!PumpEvents()) break;
-            last = std::chrono::steady_clock::now();
+            const auto now = std::chrono::steady_clock::now();
+            FrameLoop::RunPausedStep(Seconds(now - last));
+            last = now;
+            if (!background) Present();
+            if (Ctx().quitExitCode) break;
+            if (seconds && Seconds(now - begin) >= *seconds) break;
             continue;
         }
         if (!Step(step)) break;

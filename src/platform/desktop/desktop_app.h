@@ -50,7 +50,8 @@ public:
 
     /// Turns the waiting window events into input; false once the player closed the window.
     bool PumpEvents();
-    /// One frame of `realStep` seconds: events, the engine's frame (which draws), the window.
+    /// One step of `realStep` seconds: events, the engine's frame (which draws) or, while
+    /// paused, a paused step, then the window (with the ad screen over it while that is open).
     /// False once the window was closed.
     bool Step(double realStep);
     /// Shows the last frame drawn in the window.
@@ -81,7 +82,6 @@ private:
     SdlMixerAudioBackend* audio_ = nullptr;
     DesktopInput input_;
     bool quit_ = false;
-    bool pausedByWindow_ = false;
     double firstFrameMs_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/app/screen.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/desktop/ad_drawing.h"
 #include "platform/desktop/scene_snapshot.h"
 #include "platform/desktop/sprite_look.h"
 #include "platform/render/camera.h"
@@ -75,7 +76,9 @@ void DesktopRenderer::DrawScreen() {
     }
     if (target != &frame_) target->BlitTo(frame_);
     frame_.Bind();
-    const std::vector<UiDrawItem> items = UiSystem::BuildDrawList();
+    std::vector<UiDrawItem> items = UiSystem::BuildDrawList();
+    // The SDK's placed views lie over the whole interface.
+    for (UiDrawItem& item : AdDrawing::ViewItems()) items.push_back(std::move(item));
     CoverTexts(items, scene.worldGraphics);
     ui_.DrawScreen(items, width, height, now);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -131,6 +134,15 @@ bool DesktopRenderer::ReadLastFrame(Texture2D& into) {
 void DesktopRenderer::PresentTo(int drawableWidth, int drawableHeight) {
     if (!hasFrame_) return;
     frame_.BlitToWindow(drawableWidth, drawableHeight);
+}
+
+void DesktopRenderer::DrawOverWindow(const std::vector<UiDrawItem>& items, int drawableWidth,
+                                     int drawableHeight) {
+    if (items.empty() || drawableWidth <= 0 || drawableHeight <= 0) return;
+    CoverTexts(items, {});
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    ui_.DrawScreen(items, Screen::Width(), Screen::Height(), Time::RealtimeSinceStartup());
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Everything the desktop draws, once a frame in the render step: every camera that draws to
 // the screen (by depth) into an off-screen frame, at the quality level's render scale and
-// multisampling, then the screen interface on top. The frame stays until the next one, so it
+// multisampling, then the screen interface on top, then the banner and medium-rectangle ads
+// shown over the game. The frame stays until the next one, so it
 // can be shown in the window, read back for screen captures, or written as a screenshot.
 // It also draws cameras into render textures for the engine's render system.
 
@@ -39,6 +40,9 @@ public:
     bool ReadLastFrame(Texture2D& into);
     /// Copies the last frame into the window's framebuffer.
     void PresentTo(int drawableWidth, int drawableHeight);
+    /// Draws items laid out on the screen straight into the window's framebuffer, over what
+    /// PresentTo put there, leaving the last frame as it is (what lies over a paused game).
+    void DrawOverWindow(const std::vector<UiDrawItem>& items, int drawableWidth, int drawableHeight);
     bool HasFrame() const { return hasFrame_; }
 
     const FontAtlas& Fonts() const { return fonts_; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -75,6 +76,12 @@ void Input::BeginFrame() {
         p.delta = {0, 0};
     }
     for (const auto& q : s.queuedPointers) {
+        if (auto captured = std::find(s.capturedPointers.begin(), s.capturedPointers.end(), q.id);
+            captured != s.capturedPointers.end()) {
+            // Its moves and release are dropped; a new press is the game's again.
+            if (q.kind != InputState::QueuedPointer::Move) s.capturedPointers.erase(captured);
+            if (q.kind != InputState::QueuedPointer::Down) continue;
+        }
         auto it = std::find_if(s.pointers.begin(), s.pointers.end(), [&](const PointerState& p) { return p.id == q.id; });
         if (q.kind == InputState::QueuedPointer::Down) {
             if (it == s.pointers.end()) it = s.pointers.insert(s.pointers.end(), PointerState{q.id});
@@ -112,6 +119,20 @@ void Input::BeginFrame() {
     s.queuedScroll = {0, 0};
     if (s.queuedMousePosition) s.mousePosition = s.queuedMousePosition;
     s.queuedMousePosition.reset();
+}
+
+void Input::Capture(int pointerId) {
+    InputState& s = State();
+    const auto it = std::find_if(s.pointers.begin(), s.pointers.end(),
+                                 [&](const PointerState& p) { return p.id == pointerId; });
+    if (it == s.pointers.end()) return;
+    // A pointer that went up this same frame has nothing left to drop.
+    if (!it->up) s.capturedPointers.push_back(pointerId);
+    s.pointers.erase(it);
+}
+
+std::vector<InputState::QueuedPointer> Input::TakeQueuedPointers() {
+    return std::exchange(State().queuedPointers, {});
 }
 
 }  // namespace engine

@@ -45,6 +45,8 @@ struct InputState {
     std::string queuedText;
     glm::vec2 queuedScroll{0};
     std::optional<glm::vec2> queuedMousePosition;
+    /// Pointers taken from the game until they go up (Input::Capture).
+    std::vector<int> capturedPointers;
 };
 
 class Input {
@@ -80,6 +82,12 @@ public:
 
     /// Internal: step 1 of the frame turns queued events into this frame's state.
     static void BeginFrame();
+    /// Takes a pointer from the game until it goes up: it leaves this frame's pointers and its
+    /// later moves and release are dropped (a tap that something over the game answered).
+    static void Capture(int pointerId);
+    /// Takes the pointer events queued so far, so that no frame sees them (what is on screen
+    /// over a paused game answers them itself).
+    static std::vector<InputState::QueuedPointer> TakeQueuedPointers();
 };
 
 }  // namespace engine

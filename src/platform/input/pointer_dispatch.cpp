@@ -10,6 +10,7 @@
 #include "platform/ui/ui_system.h"
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -20,7 +21,24 @@ constexpr float kPointerRayLength = 1000.0f;
 
 struct PointerDispatchState {
     bool installed = false;
+    std::vector<PointerClaim> claims;
 };
+
+// Lets the claimers take this frame's pointer-downs before the interface and the world see them.
+void OfferToClaims() {
+    // A copy: a claimer may add another.
+    const std::vector<PointerClaim> claims = Ctx().Module<PointerDispatchState>().claims;
+    if (claims.empty()) return;
+    const std::vector<PointerState> pointers = Input::Pointers();
+    for (const PointerState& pointer : pointers) {
+        if (!pointer.down || pointer.secondary) continue;
+        for (const PointerClaim& claim : claims)
+            if (claim(pointer.position)) {
+                Input::Capture(pointer.id);
+                break;
+            }
+    }
+}
 
 void SendToCollider(glm::vec2 screenPoint) {
     const Camera* camera = Camera::Main();
@@ -39,6 +57,7 @@ void SendToCollider(glm::vec2 screenPoint) {
 
 void InputStep() {
     Input::BeginFrame();
+    OfferToClaims();
     for (const UiPointerDown& down : UiSystem::ProcessPointers())
         if (!down.takenByUi && !down.secondary) SendToCollider(down.position);
 }
@@ -50,6 +69,10 @@ void PointerDispatch::Install() {
     if (state.installed) return;
     state.installed = true;
     Ctx().hooks.input.push_back(InputStep);
+}
+
+void PointerDispatch::AddClaim(PointerClaim claim) {
+    Ctx().Module<PointerDispatchState>().claims.push_back(std::move(claim));
 }
 
 }  // namespace engine

@@ -290,6 +290,10 @@ SimulatedAdMediation& Services::SimulatedAds() {
     return *state.ads;
 }
 
+SimulatedAdMediation* Services::FindSimulatedAds() {
+    return HasContext() ? State().ads.get() : nullptr;
+}
+
 AdMediation& Services::Ads() {
     return SimulatedAds();
 }

@@ -59,6 +59,9 @@ public:
 
     /// The ad simulation, for the ad screen, the desktop's placed views and tests.
     static SimulatedAdMediation& SimulatedAds();
+    /// The ad simulation if this context has built it, else null (for watchers that must not
+    /// build it: the ad screen, the placed views' drawing and taps).
+    static SimulatedAdMediation* FindSimulatedAds();
     static SimulatedRemoteConfig& SimulatedRemote();
     static SimulatedRuntimePermissions& SimulatedPermissions();
     static SimulatedPushMessaging& SimulatedPush();

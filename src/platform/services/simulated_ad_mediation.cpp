@@ -109,7 +109,6 @@ void SimulatedAdMediation::Load(AdFormat format, const std::string& unitId) {
         return;
     }
     Unit* unit = FindUnit(unitId);
-    const double loadSeconds = random_.Range(settings_.loadSecondsMin, settings_.loadSecondsMax);
     if (!unit) {
         Post(settings_.callbackSeconds, [this, format, unitId] {
             Report("load_failed", unitId, nullptr, settings_.unknownUnitError);
@@ -122,7 +121,12 @@ void SimulatedAdMediation::Load(AdFormat format, const std::string& unitId) {
         Debug::Logf("ads: load of {} ignored: it is already loading, ready or showing", unitId);
         return;
     }
-    unit->state = UnitState::Loading;
+    StartLoad(unitId, *unit);
+}
+
+void SimulatedAdMediation::StartLoad(const std::string& unitId, Unit& unit) {
+    const double loadSeconds = random_.Range(settings_.loadSecondsMin, settings_.loadSecondsMax);
+    unit.state = UnitState::Loading;
     Report("load", unitId);
     Post(loadSeconds, [this, unitId] { FinishLoad(unitId); });
 }
@@ -141,6 +145,10 @@ void SimulatedAdMediation::FinishLoad(const std::string& unitId) {
         else if (draw < settings_.noFillRate + settings_.networkErrorRate)
             outcome = AdLoadOutcome::NetworkError;
     }
+    if (auto view = views_.find(unitId); view != views_.end()) {
+        FinishViewLoad(unitId, *unit, view->second, outcome);
+        return;
+    }
     const AdCallbacks& callbacks = CallbacksOf(unit->format);
     if (outcome != AdLoadOutcome::Success) {
         unit->state = UnitState::Idle;
@@ -152,11 +160,56 @@ void SimulatedAdMediation::FinishLoad(const std::string& unitId) {
     unit->loadedInfo = MakeInfo(unitId, unit->format);
     Report("loaded", unitId, &unit->loadedInfo);
     if (callbacks.loaded) callbacks.loaded(unitId, unit->loadedInfo);
-    auto view = views_.find(unitId);
-    if (view != views_.end() && view->second.showing) {
-        Report("revenue_paid", unitId, &unit->loadedInfo);
-        if (callbacks.revenuePaid) callbacks.revenuePaid(unitId, unit->loadedInfo);
+}
+
+void SimulatedAdMediation::FinishViewLoad(const std::string& unitId, Unit& unit, ViewState& view,
+                                          AdLoadOutcome outcome) {
+    const AdCallbacks& callbacks = CallbacksOf(unit.format);
+    if (outcome != AdLoadOutcome::Success) {
+        // A failed refresh keeps the ad it had (the next refresh tries again); a view with no
+        // ad at all tries again by itself.
+        unit.state = view.ad ? UnitState::Ready : UnitState::Idle;
+        Report("load_failed", unitId, nullptr, OutcomeCode(outcome));
+        if (callbacks.loadFailed) callbacks.loadFailed(unitId, AdError{OutcomeCode(outcome), "no ad loaded"});
+        if (!view.ad)
+            Post(settings_.viewRetrySeconds, [this, unitId] {
+                Unit* retried = FindUnit(unitId);
+                if (retried && retried->state == UnitState::Idle) StartLoad(unitId, *retried);
+            });
+        return;
     }
+    unit.state = UnitState::Ready;
+    unit.loadedInfo = MakeInfo(unitId, unit.format);
+    view.ad = unit.loadedInfo;
+    Report("loaded", unitId, &unit.loadedInfo);
+    if (callbacks.loaded) callbacks.loaded(unitId, unit.loadedInfo);
+    // Each ad that appears in a shown view is one impression.
+    if (!view.showing) return;
+    Report("revenue_paid", unitId, &unit.loadedInfo);
+    if (callbacks.revenuePaid) callbacks.revenuePaid(unitId, unit.loadedInfo);
+    if (!unit.refreshing) StartRefreshing(unitId, unit);
+}
+
+void SimulatedAdMediation::PayImpression(const std::string& unitId, AdFormat format, const AdInfo& info) {
+    Post(settings_.callbackSeconds, [this, format, unitId, info] {
+        Report("revenue_paid", unitId, &info);
+        if (auto& paid = CallbacksOf(format).revenuePaid) paid(unitId, info);
+    });
+}
+
+void SimulatedAdMediation::StartRefreshing(const std::string& unitId, Unit& unit) {
+    unit.refreshing = true;
+    const std::uint64_t ticket = ++unit.refreshTicket;
+    Post(settings_.viewRefreshSeconds, [this, unitId, ticket] { Refresh(unitId, ticket); });
+}
+
+void SimulatedAdMediation::Refresh(const std::string& unitId, std::uint64_t ticket) {
+    Unit* unit = FindUnit(unitId);
+    auto view = views_.find(unitId);
+    if (!unit || view == views_.end() || unit->refreshTicket != ticket || !view->second.showing) return;
+    // The clock keeps its beat whatever the load takes; a load still running skips a beat.
+    StartRefreshing(unitId, *unit);
+    if (unit->state != UnitState::Loading) StartLoad(unitId, *unit);
 }
 
 bool SimulatedAdMediation::IsReady(const std::string& unitId) const {
@@ -240,9 +293,9 @@ void SimulatedAdMediation::Click(const std::string& unitId) {
         format = shown_->format;
         info = shown_->info;
     } else if (auto view = views_.find(unitId);
-               view != views_.end() && view->second.showing && IsReady(unitId)) {
+               view != views_.end() && view->second.showing && view->second.ad) {
         format = view->second.format;
-        info = units_.find(unitId)->second.loadedInfo;
+        info = *view->second.ad;
     } else {
         return;
     }
@@ -284,18 +337,19 @@ void SimulatedAdMediation::ShowView(const std::string& unitId) {
     auto it = views_.find(unitId);
     if (it == views_.end() || it->second.showing) return;
     it->second.showing = true;
-    if (!IsReady(unitId)) return;
-    const AdFormat format = it->second.format;
-    const AdInfo info = units_.find(unitId)->second.loadedInfo;
-    Post(settings_.callbackSeconds, [this, format, unitId, info] {
-        Report("revenue_paid", unitId, &info);
-        if (auto& paid = CallbacksOf(format).revenuePaid) paid(unitId, info);
-    });
+    if (!it->second.ad) return;
+    PayImpression(unitId, it->second.format, *it->second.ad);
+    if (Unit* unit = FindUnit(unitId)) StartRefreshing(unitId, *unit);
 }
 
 void SimulatedAdMediation::HideView(const std::string& unitId) {
     auto it = views_.find(unitId);
-    if (it != views_.end()) it->second.showing = false;
+    if (it == views_.end()) return;
+    it->second.showing = false;
+    if (Unit* unit = FindUnit(unitId)) {
+        unit->refreshing = false;
+        ++unit->refreshTicket;
+    }
 }
 
 const SimulatedAdMediation::ViewState* SimulatedAdMediation::View(const std::string& unitId) const {

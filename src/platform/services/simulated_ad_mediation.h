@@ -1,7 +1,8 @@
 #pragma once
 // The ad-mediation SDK simulated as the game sees a real one: a start-up that takes time, loads
 // that take time and may find no ad or a network error, shows that may fail, and one revenue
-// callback per impression. Its outcomes come from its own seeded stream, or from scripts that
+// callback per impression; a shown banner refreshes itself and a failed one loads again by
+// itself. Its outcomes come from its own seeded stream, or from scripts that
 // tests set per unit. A full-screen ad stays up until Close (the ad screen or a test calls it).
 
 #include "platform/services/ad_mediation.h"
@@ -41,6 +42,10 @@ struct SimulatedAdsSettings {
     std::string unknownUnitError = "InvalidAdUnitId";
     /// The real-time step between an SDK call and its immediate callbacks.
     double callbackSeconds = 0.05;
+    /// A shown banner or medium rectangle loads a new ad this often (real time).
+    double viewRefreshSeconds = 30;
+    /// A banner or medium rectangle whose load failed tries again after this long.
+    double viewRetrySeconds = 30;
     int rewardAmount = 1;
     std::string rewardLabel = "reward";
 };
@@ -99,8 +104,12 @@ public:
         float width = 0;
         std::map<std::string, std::string, std::less<>> extraParameters;
         bool showing = false;
+        /// The ad the view holds (kept through a refresh until the next one has loaded).
+        std::optional<AdInfo> ad;
     };
     const ViewState* View(const std::string& unitId) const;
+    /// Every banner and medium rectangle created, by unit id.
+    const std::map<std::string, ViewState, std::less<>>& Views() const { return views_; }
     const std::string& UserId() const { return userId_; }
 
 private:
@@ -111,12 +120,20 @@ private:
         AdInfo loadedInfo;
         std::deque<AdLoadOutcome> loadScript;
         std::deque<AdShowScript> showScript;
+        /// A placed view's refresh clock: runs while it is shown; a new ticket stops the old.
+        bool refreshing = false;
+        std::uint64_t refreshTicket = 0;
     };
 
     Unit* FindUnit(const std::string& unitId);
     void Post(double delaySeconds, std::function<void()> callback);
     const AdCallbacks& CallbacksOf(AdFormat format) const;
     void FinishLoad(const std::string& unitId);
+    void FinishViewLoad(const std::string& unitId, Unit& unit, ViewState& view, AdLoadOutcome outcome);
+    void PayImpression(const std::string& unitId, AdFormat format, const AdInfo& info);
+    void StartRefreshing(const std::string& unitId, Unit& unit);
+    void Refresh(const std::string& unitId, std::uint64_t ticket);
+    void StartLoad(const std::string& unitId, Unit& unit);
     AdInfo MakeInfo(const std::string& unitId, AdFormat format);
     void Report(const char* kind, const std::string& unitId, const AdInfo* info = nullptr,
                 const std::string& code = {});

@@ -49,11 +49,16 @@ float Canvas::ScaleFactor() const {
 float Canvas::ComputeScaleFactor() const {
     if (scaleMode.Get() == CanvasScaleMode::ConstantPixelSize)
         return constantScaleFactor.Get() > 0 ? constantScaleFactor.Get() : 1.0f;
-    const glm::vec2 reference = referenceResolution;
+    return ScaleWithScreenSize(
+        glm::vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())),
+        referenceResolution, matchWidthOrHeight.Get());
+}
+
+float Canvas::ScaleWithScreenSize(glm::vec2 screen, glm::vec2 reference, float matchWidthOrHeight) {
     if (reference.x <= 0 || reference.y <= 0) return 1.0f;
-    const float logWidth = std::log2(static_cast<float>(Screen::Width()) / reference.x);
-    const float logHeight = std::log2(static_cast<float>(Screen::Height()) / reference.y);
-    const float match = std::clamp(matchWidthOrHeight.Get(), 0.0f, 1.0f);
+    const float logWidth = std::log2(screen.x / reference.x);
+    const float logHeight = std::log2(screen.y / reference.y);
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 

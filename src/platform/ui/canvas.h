@@ -37,6 +37,9 @@ public:
 
     /// Screen pixels per canvas unit.
     float ScaleFactor() const;
+    /// The scale "scale with screen size" gives a screen for a reference resolution and a
+    /// width-or-height match (1 when the reference is empty).
+    static float ScaleWithScreenSize(glm::vec2 screen, glm::vec2 reference, float matchWidthOrHeight);
     /// The canvas's size in its own units (the screen divided by the scale factor).
     glm::vec2 Size() const;
     /// True when no RectTransform is above it (a nested canvas is laid out as a plain element).

@@ -2,6 +2,8 @@
 
 #include "store/controller/gameplay.h"
 
+#include "ads/my_ads_manager.h"
+
 #include "localization/language_manager.h"
 #include "platform/app/random.h"
 #include "platform/core/context.h"
@@ -47,6 +49,7 @@ void QV_Gameplay::Start() {
     InitializeValues();
     // Nothing else refreshes the top bar at start: it would show the authored "$ 0.00".
     UpdateCurrency();
+    SettingsAdjustment();
     ManageTutorials();
     SetStoreProgress();
     UpdateStoreProgress();
@@ -61,6 +64,11 @@ void QV_Gameplay::Start() {
         slider->onValueChanged.AddListener([self](float) {
             if (QV_Gameplay* gameplay = self.Get()) gameplay->OnTagPriceChange();
         });
+    }
+    // The banner is asked for once per run, by the first store start.
+    if (GameManager& run = GameManager::Instance(); !run.adsInitialized) {
+        run.adsInitialized = true;
+        if (MyAdsManager* ads = MyAdsManager::Instance()) ads->ShowBanner();
     }
     if (engine::Transform* point = furniturePoint.Get())
         point->SetLocalPosition(point->Forward() * -rayLength);

@@ -5,4 +5,3 @@ void QV_Gameplay::HireCashier(bool hireCall, int) {
     if (hireCall) SaveData::Instance().gameValues.cashierHired = true;
 }
 void QV_Gameplay::DoubleGameSpeed() { engine::Time::SetTimeScale(2); }
-void QV_Gameplay::SwitchLanguage(int) {}
