@@ -64,8 +64,10 @@ public:
         state.ResumeTiming();
     }
 
+    /// The fewest coins seen in flight at the end of a round (the run's last frame counts as one).
     void Report(benchmark::State& state) const {
-        if (!manager_->coinsAnim.empty()) state.counters["leastInFlight"] = leastInFlight_;
+        if (!manager_->coinsAnim.empty())
+            state.counters["leastInFlight"] = std::min(leastInFlight_, InFlight());
     }
 
 private:
