@@ -1,7 +1,7 @@
 // The coins display at work in the store: a frame with coin icons in flight to the money text
 // and a count-up running, headless and drawn at 1280x720 on this machine's OpenGL (Mesa's
-// software driver where there is no GPU). Argument 0 is the same store frame with the display
-// idle, to show what the display itself adds.
+// software driver where there is no GPU). The argument is the number of coins: 0 is the same
+// store frame with the display idle, to show what the display itself adds; 10 is the store's own.
 
 #include "store_bench_support.h"
 
@@ -29,11 +29,13 @@
 
 namespace {
 
-// Frames of one round of flights: a flight takes 0.8 s, 48 frames; the round ends before it.
+// Frames of one round of flights: a flight takes 0.8 s, 48 frames; each coin is shown again a
+// little before its flight ends, so every coin stays in flight.
 constexpr int kRoundFrames = 45;
 
-// The store's coins display grown to `icons` coins, relaunched every round: every coin shown
-// again and a fresh count-up started on the top bar's money text.
+// The store's coins display grown to `icons` coins. Additions arrive spread over each round, a
+// few coins a frame, as they do in play (one coin per addition), so the coins are strung out
+// along the way to the money text; a fresh count-up on the money text starts every round.
 class CoinsInFlight {
 public:
     bool SetUp(int icons) {
@@ -50,21 +52,28 @@ public:
         return true;
     }
 
-    /// Called between frames: a new round starts every kRoundFrames frames.
+    /// Called between frames, outside the timing: this frame's additions, each showing the next
+    /// coin afresh (hidden first, so its flight starts again).
     void BetweenFrames(benchmark::State& state) {
-        if (frame_++ % kRoundFrames != 0 || manager_->coinsAnim.empty()) return;
+        const int icons = static_cast<int>(manager_->coinsAnim.size());
+        if (icons == 0) return;
+        const int step = frame_++ % kRoundFrames;
+        const int from = (step * icons + kRoundFrames - 1) / kRoundFrames;
+        const int to = ((step + 1) * icons + kRoundFrames - 1) / kRoundFrames;
         state.PauseTiming();
-        if (frame_ > 1) leastInFlight_ = std::min(leastInFlight_, InFlight());
-        for (const auto& icon : manager_->coinsAnim) icon->SetActive(false);
-        for (size_t i = 0; i < manager_->coinsAnim.size(); ++i)
+        if (step == 0) {
+            if (frame_ > 1) leastInFlight_ = std::min(leastInFlight_, InFlight());
+            manager_->StopRoutine(countUp_);
+            countUp_ =
+                manager_->StartRoutine(CurrencyManager::CurrencyAddition(manager_, 0, money_, nullptr, true));
+        }
+        for (int i = from; i < to; ++i) {
+            manager_->coinsAnim[static_cast<size_t>(manager_->CoinsAnimIndex())]->SetActive(false);
             manager_->AddCurrency(250, CurrencyType::Coins, glm::vec3(0), true);
-        manager_->StopRoutine(countUp_);
-        countUp_ =
-            manager_->StartRoutine(CurrencyManager::CurrencyAddition(manager_, 0, money_, nullptr, true));
+        }
         state.ResumeTiming();
     }
 
-    /// The fewest coins seen in flight at the end of a round (the run's last frame counts as one).
     void Report(benchmark::State& state) const {
         if (!manager_->coinsAnim.empty())
             state.counters["leastInFlight"] = std::min(leastInFlight_, InFlight());
@@ -146,6 +155,11 @@ void BM_DesktopCoinsFrame1280x720(benchmark::State& state) {
     }
     coins.Report(state);
 }
-BENCHMARK(BM_DesktopCoinsFrame1280x720)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DesktopCoinsFrame1280x720)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
