@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <array>
 #include <string>
 
 namespace engine {
@@ -19,6 +20,12 @@ class Text;
 }  // namespace engine
 
 namespace content {
+
+/// The keys of the languages' own names, in the order of the language indices.
+inline constexpr std::array<const char*, 10> kLanguageKeys = {
+    "Key_Lang_Chinese", "Key_Lang_English",    "Key_Lang_French",  "Key_Lang_German",  "Key_Lang_Japanese",
+    "Key_Lang_Korean",  "Key_Lang_Portuguese", "Key_Lang_Spanish", "Key_Lang_Turkish", "Key_Lang_Vietnamese",
+};
 
 /// A rect anchored at one point of its parent, at a position from it, of a size.
 engine::RectTransform* Rect(const std::string& name, engine::RectTransform& parent, glm::vec2 anchor,

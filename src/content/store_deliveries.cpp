@@ -1,11 +1,12 @@
-// The store's delivery pieces: the countdown panel of the HUD (the countdown with the speed-up's
-// energy price), the gift carton's label beside the delivery area, and the point where the
-// tutorial drops its first carton, wired to the chain's first wait for a delivery.
+// The store's delivery pieces: the countdown panel of the HUD (the countdown with the energy
+// speed-up showing its price, and the rewarded one), the gift carton's label beside the delivery area, and
+// the point where the tutorial drops its first carton, wired to the chain's first wait for a delivery.
 
 #include "content/hud_widgets.h"
 #include "content/store_scene_parts.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
+#include "shop/shop.h"
 #include "store/controller/gameplay.h"
 #include "store/deliveries/gift_item.h"
 
@@ -23,16 +24,34 @@ constexpr float kGiftLabelHeight = 1;
 // World size of one interface unit on the label.
 constexpr float kLabelScale = 0.005f;
 
-// The panel sits two levels above the countdown: panel, its row, the text.
+// The computer's delivery speed-up from a button: for energy, or through a rewarded ad.
+void WireSpeedup(Button& button, bool isVideo) {
+    button.onClick.AddListener([isVideo] {
+        if (QV_Shop* shop = QV_Shop::Instance()) shop->SpeedupDelivery(isVideo);
+    });
+}
+
+// The panel sits two levels above the countdown: panel, its row, the text. Beside the
+// countdown, the two speed-ups: the energy one showing its price, and the ad one.
 void BuildTimerPanel(GameplayUI& ui, RectTransform& root) {
     // Under the level bar, clear of the objective bar and the carton panel on the left.
-    GameObject* panel = HiddenPanel("DeliveryTimer", root, {0.5f, 1}, {0, -175}, {560, 90});
+    GameObject* panel = HiddenPanel("DeliveryTimer", root, {0.5f, 1}, {0, -175}, {640, 90});
     RectTransform& rect = RectTransform::Of(*panel);
-    RectTransform* row = Rect("CountdownRow", rect, {0, 0.5f}, {190, 0}, {360, 80});
-    ui.deliveryTime = Label("DeliveryTime", *row, {0.5f, 0.5f}, {0, 0}, {360, 60}, 32);
-    RectTransform* badge = Rect("SpeedupEnergy", rect, {1, 0.5f}, {-90, 0}, {150, 64});
-    Panel(*badge, {0.95f, 0.75f, 0.2f, 0.9f}, false);
-    ui.speedEnergy = Label("SpeedEnergy", *badge, {0.5f, 0.5f}, {0, 0}, {150, 60}, 32);
+    RectTransform* row = Rect("CountdownRow", rect, {0, 0.5f}, {170, 0}, {320, 80});
+    ui.deliveryTime = Label("DeliveryTime", *row, {0.5f, 0.5f}, {0, 0}, {320, 60}, 32);
+    Button* energy = MakeButton("SpeedupEnergy", rect, {1, 0.5f}, {-215, 0}, {150, 70}, nullptr,
+                                {0.95f, 0.75f, 0.2f, 0.95f});
+    ui.speedEnergy = energy->GetComponentInChildren<Text>(true);
+    ui.speedEnergy->text = "";
+    ui.speedEnergy->GetGameObject().SetName("SpeedEnergy");
+    WireSpeedup(*energy, false);
+    Button* video = MakeButton("SpeedupVideo", rect, {1, 0.5f}, {-65, 0}, {120, 70}, nullptr,
+                               {0.85f, 0.55f, 0.1f, 0.95f});
+    video->GetComponentInChildren<Text>(true)->text = "";
+    Panel(*Rect("VideoIcon", RectTransform::Of(video->GetGameObject()), {0.5f, 0.5f}, {0, 0}, {52, 52}),
+          {1, 1, 1, 0.95f}, false)
+        ->sprite = "icon_video";
+    WireSpeedup(*video, true);
 }
 
 // The label stands where the gift carton is offered, turned so its countdown reads from the

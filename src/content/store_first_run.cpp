@@ -6,14 +6,12 @@
 #include "content/hud_widgets.h"
 #include "content/store_computer_rows.h"
 #include "content/store_scene_parts.h"
-#include "localization/language_type.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "shop/shop.h"
 #include "store/aim/raycast_item.h"
 #include "store/controller/gameplay.h"
 
-#include <array>
 #include <string>
 
 namespace content {
@@ -31,10 +29,6 @@ constexpr glm::vec4 kCloseColour{0.75f, 0.25f, 0.25f, 1};
 constexpr int kStoreNameLimit = 20;
 /// World size of one interface unit on the header board.
 constexpr float kBoardScale = 0.005f;
-
-/// Each language's own name, in the order of the languages.
-constexpr std::array<const char*, kLanguageCount> kLanguageNames{
-    "中文", "English", "Français", "Deutsch", "日本語", "한국어", "Português", "Español", "Türkçe", "Tiếng Việt"};
 
 // A hidden full-screen dimmer holding one card in the middle; returns the card.
 RectTransform& ModalPanel(const std::string& name, RectTransform& root, glm::vec2 cardSize,
@@ -61,12 +55,11 @@ void BuildLanguagePanel(QV_Shop& shop, QV_Gameplay& gameplay, RectTransform& roo
     RectTransform& card = ModalPanel("LanguagePanel", root, {1300, 800}, shop.uiElements.languagePanel);
     Title(card, "Key_Choose_Language");
     const Ref<QV_Gameplay> controller(&gameplay);
-    for (int i = 0; i < kLanguageCount; ++i) {
+    for (int i = 0; i < static_cast<int>(kLanguageKeys.size()); ++i) {
         const float x = -390 + 390.0f * static_cast<float>(i % 3);
         const float y = 180 - 110.0f * static_cast<float>(i / 3);
         Button* button = MakeButton(std::string("Language_") + std::to_string(i), card, {0.5f, 0.5f}, {x, y},
-                                    {360, 90}, nullptr);
-        button->GetComponentInChildren<Text>(true)->text = kLanguageNames[static_cast<std::size_t>(i)];
+                                    {360, 90}, kLanguageKeys[static_cast<std::size_t>(i)]);
         button->onClick.AddCall(Ref<Object>(&gameplay), [controller, i] {
             if (QV_Gameplay* g = controller.Get()) g->SwitchLanguage(i);
         });

@@ -24,12 +24,6 @@ constexpr float kSensitivityStep = 0.1f;
 constexpr glm::vec4 kOnColour{0.3f, 0.8f, 0.4f, 1};
 constexpr glm::vec4 kOffColour{0.8f, 0.3f, 0.3f, 1};
 
-// The language buttons, in the order of the language indices; each shows its language's own name.
-constexpr std::array<const char*, 10> kLanguageKeys = {
-    "Key_Lang_Chinese", "Key_Lang_English",    "Key_Lang_French",  "Key_Lang_German",  "Key_Lang_Japanese",
-    "Key_Lang_Korean",  "Key_Lang_Portuguese", "Key_Lang_Spanish", "Key_Lang_Turkish", "Key_Lang_Vietnamese",
-};
-
 // A small image beside a switch's button, shown for one of its two states.
 GameObject* StateImage(const std::string& name, RectTransform& parent, glm::vec2 position, glm::vec4 colour) {
     RectTransform* rect = Rect(name, parent, {0.5f, 1}, position, {60, 60});

@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
+#include "shop/shop.h"
 #include "state/catalogue.h"
 #include "state/item_data.h"
 #include "state/save_load.h"
@@ -24,6 +25,13 @@ namespace testsupport {
 
 QV_Gameplay* StoreTest::LoadStore() {
     if (!engine::SceneManager::LoadSceneNow(content::kGameplayScene)) return nullptr;
+    // Unless a test plays the first run, the computer is left without its first-run panels, so
+    // they never cover the store (the store then starts as for a returning player who has not
+    // opened it yet).
+    if (QV_Shop* shop = QV_Shop::Instance(); shop && !playFirstRun) {
+        ShopUI& ui = shop->uiElements;
+        ui.languagePanel = ui.namePanel = ui.nameIntroPanel = ui.whatsNewPanel = nullptr;
+    }
     return QV_Gameplay::Instance();
 }
 

@@ -29,6 +29,9 @@ namespace testsupport {
 
 class StoreTest : public GameTest {
 protected:
+    /// The store shows its first-run panels (language, name, profile, what's new) only when set
+    /// before it loads.
+    bool playFirstRun = false;
     /// Loads the store scene now; its objects have had Awake, not Start. Null when it failed.
     QV_Gameplay* LoadStore();
     /// Loads the store scene and runs its first frames, so the world is rebuilt from the save.

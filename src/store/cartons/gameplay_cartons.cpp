@@ -9,6 +9,7 @@
 #include "platform/math/euler.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "shop/shop.h"
 #include "state/item_data.h"
 #include "store/aim/item_box_slot.h"
 #include "store/aim/raycast_item.h"
@@ -35,7 +36,12 @@ void QV_Gameplay::PickItem() {
     QV_DeliveryBox* box = deliveryBox.Get();
     if (!box) return;
     if (box->giftBox == GiftBox::Yes) {
-        // A gift is taken through its rewarded offer; the shop grants it.
+        // A gift is taken through its rewarded offer: once granted, the carton current then is
+        // taken as the gift.
+        if (QV_Shop* shop = QV_Shop::Instance())
+            shop->CheckRewardedVideo(RewardType::GiftBox, [self = engine::Ref<QV_Gameplay>(this)] {
+                if (QV_Gameplay* gameplay = self.Get()) gameplay->PickGiftBox(gameplay->deliveryBox);
+            });
         ManageInstruction(GetTranslation("Key_Tap_Pick_Item"), false, hud::kWhite);
         return;
     }

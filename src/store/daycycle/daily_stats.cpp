@@ -8,6 +8,7 @@
 #include "platform/core/context.h"
 #include "platform/core/engine.h"
 #include "platform/render/light.h"
+#include "shop/shop.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 #include "state/save_load.h"
@@ -181,6 +182,10 @@ void QV_DailyStats::SetDailyStats(bool deductTax) {
 
 void QV_DailyStats::WatchFreeTaxAd() {
     // The refund is a rewarded offer of the computer's shop; without the shop it does nothing.
+    if (QV_Shop* shop = QV_Shop::Instance())
+        shop->CheckRewardedVideo(RewardType::TaxFree, [self = engine::Ref<QV_DailyStats>(this)] {
+            if (QV_DailyStats* stats = self.Get()) stats->SetDailyStats(false);
+        });
 }
 
 void QV_DailyStats::StartNextDay() {
