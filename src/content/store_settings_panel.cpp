@@ -42,9 +42,10 @@ Button* SymbolButton(const std::string& name, RectTransform& parent, glm::vec2 p
 
 void BuildSettingsPanel(QV_Gameplay& gameplay, RectTransform& root) {
     SettingsUI& settings = gameplay.settingsUI;
-    // The button that opens the panel, at the bottom centre, clear of the bars, the stick and
-    // the action buttons; made first, so the open panel lies over it.
-    Button* open = MakeButton("SettingsBtn", root, {0.5f, 0}, {0, 60}, {260, 80}, "Key_Settings");
+    // The button that opens the panel, at the right under the speed button, clear of the bars,
+    // the banner at the bottom, the stick and the action buttons; made first, so the open panel
+    // lies over it.
+    Button* open = MakeButton("SettingsBtn", root, {1, 1}, {-160, -280}, {280, 80}, "Key_Settings");
     GameObject* panel =
         HiddenPanel("SettingsPanel", root, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, {0, 0, 0, 0.6f});
     RectTransform* window =
