@@ -252,7 +252,10 @@ void QV_Gameplay::SubmitPayment() {
             2);
     }
     ClearCurrency();
-    if (!cashierCall) PlaySFX(gameplaySounds.seletionSfx, 0.4f, 1.2f);
+    if (!cashierCall) {
+        PlaySFX(gameplaySounds.seletionSfx, 0.4f, 1.2f);
+        InterstitialStatus();
+    }
     cashierCall = false;
 }
 
