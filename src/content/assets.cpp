@@ -6,6 +6,7 @@
 #include "platform/storage/config_file.h"
 #include "state/catalogue.h"
 #include "store/objectives/game_objectives.h"
+#include "store/settings/link_settings.h"
 
 namespace content {
 
@@ -20,7 +21,10 @@ bool LoadStartupAssets(std::vector<std::string>& errors) {
     AdsSettings ads;
     engine::ConfigFile::Read("ads.json", ads, errors);
     const bool services = errors.size() == before;
-    return catalogue && translations && objectives && services;
+    // The settings panel's links, read again when first opened.
+    LinkSettings links;
+    const bool linksGood = LinkSettings::Load(links, errors);
+    return catalogue && translations && objectives && services && linksGood;
 }
 
 }  // namespace content

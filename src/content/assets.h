@@ -1,5 +1,6 @@
 #pragma once
-// The data assets the game needs before its first scene: the catalogue and the translation table.
+// The data assets the game needs before its first scene: the catalogue, the translation table,
+// the objectives and the settings files.
 
 #include <string>
 #include <vector>

@@ -127,26 +127,6 @@ void BuildTutorialPanels(QV_Gameplay& gameplay, RectTransform& root) {
     }
 }
 
-void BuildSettingsPanel(SettingsUI& settings, RectTransform& root) {
-    GameObject* panel =
-        HiddenPanel("SettingsPanel", root, {0.5f, 0.5f}, {0, 0}, {1000, 700}, {0.1f, 0.12f, 0.16f, 0.97f});
-    RectTransform& rect = RectTransform::Of(*panel);
-    settings._Slider = MakeSlider("SensitivitySlider", rect, {0.5f, 1}, {0, -120}, {700, 40}, true);
-    auto toggle = [&](const char* name, glm::vec2 position, glm::vec4 colour) -> GameObject* {
-        RectTransform* r = Rect(name, rect, {0.5f, 0.5f}, position, {120, 120});
-        Panel(*r, colour);
-        return &r->GetGameObject();
-    };
-    settings.musicOn = toggle("MusicOn", {-200, 40}, {0.3f, 0.8f, 0.4f, 1});
-    settings.musicOFF = toggle("MusicOff", {-200, 40}, {0.8f, 0.3f, 0.3f, 1});
-    settings.soundOn = toggle("SoundOn", {200, 40}, {0.3f, 0.8f, 0.4f, 1});
-    settings.soundOFF = toggle("SoundOff", {200, 40}, {0.8f, 0.3f, 0.3f, 1});
-    for (int i = 0; i < 3; ++i)
-        settings.graphicsBtns.push_back(toggle(("GraphicsMarker_" + std::to_string(i)).c_str(),
-                                               {-220.0f + 220.0f * static_cast<float>(i), -220},
-                                               {1, 0.8f, 0.2f, 1}));
-}
-
 void BuildControls(QV_Gameplay& gameplay, RectTransform& root) {
     RectTransform* controls = RectTransform::Create("PlayerControls", root);
     controls->SetAnchors({0, 0}, {1, 1});
@@ -190,7 +170,7 @@ void BuildStoreHud(QV_Gameplay& gameplay) {
     BuildPricePanel(gameplay, root);
     BuildPaymentPanels(gameplay, root);
     BuildTutorialPanels(gameplay, root);
-    BuildSettingsPanel(gameplay.settingsUI, root);
+    BuildSettingsPanel(gameplay, root);
 }
 
 }  // namespace content

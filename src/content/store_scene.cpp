@@ -60,6 +60,7 @@ void BuildStoreScene() {
         BuildDayHud(*day, RectTransform::Of(*canvas));
     BuildStoreSounds(*gameplay);
     BuildComputer(*gameplay);
+    BuildCoinsDisplay(*gameplay);
     WireActionButtons(*gameplay);
 }
 

@@ -44,6 +44,9 @@ void BuildStoreHud(QV_Gameplay& gameplay);
 /// The price panel, hidden, with its buttons and the set-price button wired (that button is
 /// built first, with the other action buttons).
 void BuildPricePanel(QV_Gameplay& gameplay, engine::RectTransform& root);
+/// The settings panel, hidden, with its switches, graphics markers, sensitivity slider,
+/// language and link buttons wired to the controller, and the HUD button that opens it.
+void BuildSettingsPanel(QV_Gameplay& gameplay, engine::RectTransform& root);
 /// The payment header (heading and total), the card keypad and the cash tray panels, with
 /// their buttons wired to the controller.
 void BuildPaymentPanels(QV_Gameplay& gameplay, engine::RectTransform& root);
@@ -55,6 +58,14 @@ void BuildStoreSounds(QV_Gameplay& gameplay);
 /// The computer: its screen over the HUD, every shop row, the cart row template, and the
 /// laptop, top-bar and close buttons that open and close it.
 void BuildComputer(QV_Gameplay& gameplay);
+/// The coins display: coin icons that fly to the top bar's money text when shown, with the
+/// computer screen as its store panel (built after the HUD and the computer).
+void BuildCoinsDisplay(QV_Gameplay& gameplay);
+/// A hidden coin icon under `holder` that, each time it is shown, flies from the holder's middle
+/// to `target` in kCoinFlightTime seconds of real time.
+engine::GameObject* MakeCoinIcon(const std::string& name, engine::RectTransform& holder,
+                                 engine::Transform& target);
+inline constexpr float kCoinFlightTime = 0.8f;
 /// The day cycle with its sun.
 QV_DailyStats* BuildDayCycle(engine::Light* sun);
 /// The day and clock in the top bar and the end-of-day report panel.

@@ -3,6 +3,7 @@
 // none ready the resume only starts a load.
 
 #include "ads/ads_fixture.h"
+#include "platform/services/ad_screen.h"
 #include "state/game_manager.h"
 
 #include <gtest/gtest.h>
@@ -68,14 +69,16 @@ TEST_F(AdsAppOpenTest, ALaterResumeShowsThePanelThenTheAdAndTheBannerComesBackOn
     StepSeconds(0.1);
     EXPECT_TRUE(AppOpenShown());
     EXPECT_TRUE(panel->ActiveSelf());
-    StepSeconds(0.4);
+    // The ad's screen pauses the game as a phone's does: the notice goes with the first frame
+    // after the ad, its 0.5 s being over by then.
+    StepSeconds(0.6);
+    EXPECT_TRUE(engine::AdScreen::IsOpen());
     EXPECT_TRUE(panel->ActiveSelf());
-    StepSeconds(0.1);
-    EXPECT_FALSE(panel->ActiveSelf());
     engine::Time::SetTimeScale(1);
 
     CloseAd(false);
     StepSeconds(0.1);
+    EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_TRUE(manager->isBannerShowing);
     EXPECT_TRUE(Sim().View(banner)->showing);
     EXPECT_TRUE(StepUntil([&] { return manager->IsAppOpenAvailable(); }, 1 + kLoadSeconds + 0.1));

@@ -1,8 +1,12 @@
 #pragma once
-// Application services: the persistent data folder, the version and the request to stop.
+// Application services: the persistent data folder, the version, the request to stop, and
+// outward links (web pages and mail) handed to the system.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +23,23 @@ public:
     static void Quit(int exitCode = 0);
     /// The exit code asked for, or none while the run goes on.
     static std::optional<int> QuitRequested();
+
+    // [SECTION] Links (platform/app/links.cpp)
+    /// Hands a link to the system: the front end's opener (desktop: SDL_OpenURL, no shell), or
+    /// headless a log line "Open URL: <link>". Only "https://", "http://" and "mailto:" links
+    /// without blanks or control characters are accepted; anything else is refused (logged)
+    /// and false. Every accepted link is recorded.
+    static bool OpenURL(const std::string& link);
+    /// True when OpenURL would accept the link.
+    static bool IsOpenableURL(std::string_view link);
+    /// Form escaping of the text's UTF-8 bytes: a blank becomes "+", letters, digits and
+    /// "-", "_", "." stay, every other byte becomes %XX (upper-case hex).
+    static std::string EscapeURL(std::string_view text);
+    /// What opens an accepted link; returns false when the system could not. Empty: headless.
+    using UrlOpener = std::function<bool(const std::string& link)>;
+    static void SetUrlOpener(UrlOpener opener);
+    /// The links accepted in this context, oldest first.
+    static const std::vector<std::string>& OpenedURLs();
 };
 
 }  // namespace engine

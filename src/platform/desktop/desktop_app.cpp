@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_app.h"
 
+#include "platform/app/application.h"
 #include "platform/app/log.h"
 #include "platform/app/screen.h"
 #include "platform/audio/audio_system.h"
@@ -59,6 +60,7 @@ DesktopApp::~DesktopApp() {
     // The engine context may outlive the front end (tests): leave it headless again.
     if (HasContext()) {
         RenderSystem::Current().SetBackend(nullptr);
+        Application::SetUrlOpener(nullptr);
         if (audio_) AudioSystem::Current().SetBackend(nullptr);
     }
     renderer_.reset();
@@ -93,6 +95,12 @@ bool DesktopApp::Open() {
             AudioSystem::Current().SetBackend(std::move(backend));
         }
     }
+    // Links go to the system's browser or mail handler directly, never through a shell.
+    Application::SetUrlOpener([](const std::string& link) {
+        if (SDL_OpenURL(link.c_str()) == 0) return true;
+        Debug::LogErrorf("SDL_OpenURL: {}", SDL_GetError());
+        return false;
+    });
     const glm::ivec2 size = window_->DrawableSize();
     Debug::Logf("window: {}x{} with {} ({}); fonts hold {} characters", size.x, size.y,
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)),

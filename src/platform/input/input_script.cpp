@@ -5,6 +5,7 @@
 #include "platform/app/screen.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/context.h"
+#include "platform/core/frame_loop.h"
 #include "platform/core/game_object.h"
 #include "platform/core/objects.h"
 #include "platform/core/time.h"
@@ -188,6 +189,9 @@ std::string ReadCommand(const std::vector<std::string_view>& words, std::string_
         line.verb = Verb::Type;
         line.name = std::string(RestAfter(text, 1));
         if (line.name.empty()) return "needs the text to type";
+    } else if (verb == "background") {
+        line.verb = Verb::Background;
+        if (count != 2 || !seconds(words[1], false, line.seconds)) return "needs a number of seconds";
     } else if (verb == "look-at") {
         line.verb = Verb::LookAt;
         line.name = std::string(RestAfter(text, 1));
@@ -347,7 +351,12 @@ struct PlayerState {
     Activity activity;
     glm::vec2 pressedAt{0};  // where a press holds the pointer
     std::string failure;     // set by a line that failed
+    // While the script keeps the game in the background: until when, in real time.
+    std::optional<double> backgroundUntil;
 };
+
+// What holds the application's pause while the script keeps the game in the background.
+constexpr const char* kBackgroundHolder = "input script";
 
 PlayerState& State() {
     return Ctx().Module<PlayerState>();
@@ -538,8 +547,25 @@ Progress RunLine(PlayerState& s, const Line& line, double now) {
             return Progress::Done;
         case Verb::LookAt:
             return LookAt(s, line);
+        case Verb::Background:
+            // As the window minimised: no frames until the real seconds have passed (the
+            // paused step lets go), then the line ends on the first frame back.
+            if (a.frame == 0) {
+                s.backgroundUntil = Time::RealtimeSinceStartup() + line.seconds;
+                FrameLoop::HoldPause(kBackgroundHolder, true);
+                return Progress::Running;
+            }
+            return s.backgroundUntil ? Progress::Running : Progress::Done;
     }
     return Progress::Done;
+}
+
+// The paused step: brings the game back once its time in the background is over.
+void PausedStep(double /*realStep*/) {
+    PlayerState& s = State();
+    if (!s.backgroundUntil || Time::RealtimeSinceStartup() < *s.backgroundUntil) return;
+    s.backgroundUntil.reset();
+    FrameLoop::HoldPause(kBackgroundHolder, false);
 }
 
 // The input hook: runs the script's lines for this frame, before the frame's input is read.
@@ -588,6 +614,7 @@ void InputScriptPlayer::Install(InputScript script) {
     if (s.hooked) return;
     s.hooked = true;
     Ctx().hooks.input.push_front(Step);
+    Ctx().hooks.pausedStep.push_back(PausedStep);
 }
 
 bool InputScriptPlayer::Finished() {

@@ -49,7 +49,8 @@ struct InputScriptLine {
         KeyUp,
         KeyHold,
         Type,
-        LookAt
+        LookAt,
+        Background
     };
     /// Where a tap or a press lands.
     enum class Place { Point, Element, Centre };
@@ -58,7 +59,7 @@ struct InputScriptLine {
     Place place = Place::Point;
     /// A canvas point (tap, press), a drag in pixels (look) or a displacement (stick).
     glm::vec2 amount{0};
-    /// Game seconds waited, held, or taken by a drag.
+    /// Game seconds waited, held, or taken by a drag; real seconds in the background.
     double seconds = 0;
     KeyCode key = KeyCode::None;
     /// An element's or object's name, or the text typed.

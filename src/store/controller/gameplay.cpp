@@ -51,6 +51,7 @@ void QV_Gameplay::Start() {
     InitializeValues();
     // Nothing else refreshes the top bar at start: it would show the authored "$ 0.00".
     UpdateCurrency();
+    SettingsAdjustment();
     ManageTutorials();
     SetStoreProgress();
     UpdateStoreProgress();

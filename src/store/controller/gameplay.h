@@ -390,6 +390,47 @@ public:
     /// A money sum changed by `change`, to the cent: the addition is done in double precision.
     static float AddMoney(float amount, float change);
 
+    // [SECTION] Settings (store/settings/gameplay_settings.cpp)
+    /// Puts the saved settings into effect: the sound sources, the switch images, the graphics
+    /// markers and quality level, the music, the slider and the camera's sensitivity. A graphics
+    /// level outside 1 to 3 or a sensitivity outside the slider's range is taken into it (and
+    /// written back to the record, logged).
+    void SettingsAdjustment();
+    /// The switches: each flips its setting and puts it into effect at once; the record is
+    /// stored when the panel closes.
+    void AdjustSound();
+    void AdjustMusic();
+    /// Vibrates once when the switch turns on.
+    void AdjustVibration();
+    /// The next graphics level, 3 going back to 1.
+    void AdjustGraphis();
+    /// The sensitivity buttons: the slider's value moved by `_Val` (within its range) becomes
+    /// the sensitivity.
+    void AdjustSensitivity(float _Val);
+    /// The panel opens: the aim stops, its state kept for the close.
+    void OpenSettings();
+    /// The panel's close: stores the record, gives the aim back the state it had when the panel
+    /// opened and applies the sensitivity to the view.
+    void SaveSettings();
+    /// Shows every text in that language; the record keeps it with the next save.
+    void SwitchLanguage(int languageIndex);
+    void PrivacyPolicy();
+    void TermsOfUse();
+    /// Mail to the support address, with an empty subject and body.
+    void Support();
+    /// Mail to the contact address, with an empty subject and body.
+    void Emial();
+    /// Opens "mailto:" + email + "?subject=" + subject + "&body=" + body, both escaped.
+    void SendEmail(const std::string& email, std::string_view subject, std::string_view body);
+    /// The platform's URL escaping with every blank as "%20" instead of "+".
+    static std::string MyEscapeURL(std::string_view url);
+
+private:
+    /// The aim's state when the settings panel opened, and whether it is open.
+    bool aimBeforeSettings_ = true;
+    bool settingsOpen_ = false;
+
+public:
     // [SECTION] Hired cashier (store/cashier/gameplay_cashier.cpp)
     /// The cashier behind the counter; without one every hire request is ignored.
     engine::Ref<QV_Cashier> _Cashier;

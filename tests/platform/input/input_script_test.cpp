@@ -40,6 +40,7 @@ TEST(InputScriptTest, ReadsEachCommand) {
         {"key Down 0.5", Verb::KeyHold, Place::Point, {0, 0}, 0.5, KeyCode::Down, ""},
         {"type  12.50  and more", Verb::Type, Place::Point, {0, 0}, 0, KeyCode::None, "12.50  and more"},
         {"look-at CashCounter", Verb::LookAt, Place::Point, {0, 0}, 0, KeyCode::None, "CashCounter"},
+        {"background 2", Verb::Background, Place::Point, {0, 0}, 2, KeyCode::None, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -160,7 +160,8 @@ TEST_F(ConfigFileTest, AuthoredFileIsReadStrictlyWithOneLinePerFault) {
 using ConfigFilesTest = testsupport::EngineTest;
 
 TEST_F(ConfigFilesTest, AuthoredSettingsAreObjectsInTwoSpaceLayout) {
-    for (const char* name : {"ads.json", "reporting.json", "simulated_services.json", "remote_values.json"}) {
+    for (const char* name :
+         {"ads.json", "reporting.json", "simulated_services.json", "remote_values.json", "links.json"}) {
         SCOPED_TRACE(name);
         nlohmann::ordered_json value;
         std::vector<std::string> errors;
