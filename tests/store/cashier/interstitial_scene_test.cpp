@@ -75,6 +75,32 @@ TEST_F(InterstitialHookTest, ANoticeAndThenTheAdComeOnlyWhenEveryGateIsOpen) {
     }
 }
 
+TEST_F(InterstitialHookTest, ClosingThePricePanelOrTheSettingsOffersAnInterstitial) {
+    ConfigureAds();
+    MyAdsManager* manager = CreateManager();
+    SaveData::Instance().gameValues.objectiveIndex = 13;
+    SaveData::Instance().gameValues.tutorialCount = 10;
+    GameManager::Instance().Initialized = true;
+    QV_Gameplay* gameplay = StartStore();
+    ASSERT_NE(gameplay, nullptr);
+    struct Case {
+        const char* name;
+        void (QV_Gameplay::*close)();
+    };
+    for (const Case& c :
+         {Case{"price panel", &QV_Gameplay::SaveItemPrice}, Case{"settings", &QV_Gameplay::SaveSettings}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(StepUntil([&] { return manager->IsInterstitialAvailable(); }, 10));
+        gameplay->interstitialDelay = 60;
+        (gameplay->*c.close)();
+        EXPECT_TRUE(gameplay->uiElements.adPanel->ActiveSelf());
+        StepSeconds(2.1);
+        ASSERT_TRUE(Sim().Shown().has_value());
+        CloseAd(false);
+        StepSeconds(0.5);
+    }
+}
+
 TEST_F(InterstitialAfterPaymentTest, APaymentThePlayerTakesLeadsToTheAdAndOneTheCashierTakesDoesNot) {
     ConfigureAds();
     MyAdsManager* manager = CreateManager();
