@@ -24,7 +24,8 @@ using namespace engine;
 // Where the player stands to serve, facing the counter (-X).
 constexpr glm::vec3 kCashierPlace{5.3f, 0, 3.0f};
 constexpr float kCashierYaw = -90;
-constexpr glm::vec3 kPlacardPlace{4.2f, 1.0f, 1.9f};
+// On the counter's front face (x 3.7), beside the queue's head.
+constexpr glm::vec3 kPlacardPlace{3.68f, 0.72f, 2.25f};
 
 constexpr glm::vec4 kSkin{0.86f, 0.68f, 0.55f, 1};
 constexpr glm::vec4 kUniform{0.16f, 0.55f, 0.42f, 1};
@@ -112,15 +113,14 @@ QV_Cashier* BuildCashier(QV_Gameplay& gameplay, Transform* parent) {
     return cashier;
 }
 
-// A small sign on the counter's end, read from the shop floor.
+// A sign hung on the counter's front, the queue's side, read from the shop floor. Below the
+// counter's top it hides none of the products laid there from the player serving behind it.
 GameObject* BuildPlacard(Transform* parent) {
     GameObject* placard = GameObject::Create("CashierWanted", parent);
     Transform& t = placard->GetTransform();
     t.SetLocalPosition(kPlacardPlace);
-    MakePart("Foot", t, PrimitiveMesh::Cube, {0, 0.01f, 0}, {0.12f, 0.02f, 0.3f}, {0.3f, 0.3f, 0.32f, 1});
-    MakePart("Board", t, PrimitiveMesh::Cube, {0.01f, 0.14f, 0}, {0.015f, 0.22f, 0.4f},
-             {0.95f, 0.95f, 0.9f, 1});
-    Text* text = WorldLabel("Label", t, {-0.005f, 0.14f, 0}, 90, {190, 100}, 0.002f, 30, {1, 0.85f, 0.25f, 1},
+    MakePart("Board", t, PrimitiveMesh::Cube, {0.008f, 0, 0}, {0.015f, 0.32f, 0.6f}, {0.95f, 0.95f, 0.9f, 1});
+    Text* text = WorldLabel("Label", t, {-0.002f, 0, 0}, 90, {220, 110}, 0.0025f, 40, {1, 0.85f, 0.25f, 1},
                             {0.1f, 0.1f, 0.1f, 1});
     Translate(*text, "Key_Cashier_Wanted");
     return placard;

@@ -41,13 +41,12 @@ bool QV_Gameplay::HireCashier(bool hireCall, int hireTimer) {
     // back, or an end far ahead, would give a hire of days: it is cut to the longest hire and
     // saved so, and a restart cannot give it back.
     const double secondsLeft = engine::DateTime::SecondsBetween(now, end);
-    int remaining = static_cast<int>(std::trunc(std::clamp(secondsLeft, -1.0, double{kLongestHire})));
+    const int remaining = static_cast<int>(std::trunc(std::clamp(secondsLeft, -1.0, double{kLongestHire})));
     if (secondsLeft > kLongestHire) {
         engine::Debug::LogWarningf("the cashier's end time {} is more than {} s ahead: cut to {} s",
                                    values.cashierTimer, kLongestHire, kLongestHire);
         values.cashierTimer = engine::ToRoundTripString(now.AddSeconds(kLongestHire));
         SaveLoad::SaveProgress();
-        remaining = kLongestHire;
     }
     if (remaining >= 1) {
         StartCashier(remaining);
