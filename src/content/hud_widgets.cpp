@@ -60,6 +60,21 @@ GameObject* HiddenPanel(const std::string& name, RectTransform& parent, glm::vec
     return &rect->GetGameObject();
 }
 
+Text* WorldLabel(const std::string& name, Transform& parent, glm::vec3 localPosition, float yaw,
+                 glm::vec2 size, float unitSize, int fontSize, glm::vec4 board, glm::vec4 textColour) {
+    GameObject* object = GameObject::Create(name, &parent);
+    Transform& t = object->GetTransform();
+    t.SetLocalPosition(localPosition);
+    t.SetLocalEulerAngles({0, yaw, 0});
+    t.SetLocalScale(glm::vec3(unitSize));
+    RectTransform& rect = RectTransform::Of(*object);
+    rect.SetSizeDelta(size);
+    Panel(rect, board, false);
+    Text* text = Label("Text", rect, {0.5f, 0.5f}, {0, 0}, size, fontSize);
+    text->color = textColour;
+    return text;
+}
+
 Slider* MakeSlider(const std::string& name, RectTransform& parent, glm::vec2 anchor, glm::vec2 position,
                    glm::vec2 size, bool interactable) {
     RectTransform* rect = Rect(name, parent, anchor, position, size);

@@ -5,6 +5,7 @@
 #include "platform/ui/text_anchor.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include <array>
@@ -17,6 +18,7 @@ class Image;
 class RectTransform;
 class Slider;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace content {
@@ -45,6 +47,12 @@ engine::Button* MakeButton(const std::string& name, engine::RectTransform& paren
 /// A panel that starts hidden.
 engine::GameObject* HiddenPanel(const std::string& name, engine::RectTransform& parent, glm::vec2 anchor,
                                 glm::vec2 position, glm::vec2 size, glm::vec4 colour = {0, 0, 0, 0.7f});
+/// A label standing in the world: a board of `size` interface units (each `unitSize` metres) at a
+/// local pose under `parent`, with a text filling it. It reads from its -Z side, so its forward
+/// should point away from where it is read.
+engine::Text* WorldLabel(const std::string& name, engine::Transform& parent, glm::vec3 localPosition,
+                         float yaw, glm::vec2 size, float unitSize, int fontSize, glm::vec4 board,
+                         glm::vec4 textColour);
 engine::Slider* MakeSlider(const std::string& name, engine::RectTransform& parent, glm::vec2 anchor,
                            glm::vec2 position, glm::vec2 size, bool interactable);
 

@@ -92,7 +92,10 @@ void BuildBars(GameplayUI& ui, RectTransform& root) {
     ui.deliveryInfo =
         Label("DeliveryInfo", RectTransform::Of(*delivery), {0.5f, 0.5f}, {0, 0}, {540, 90}, 30);
 
+    // The notice before an interstitial, over the whole screen.
     GameObject* ad = HiddenPanel("AdPanel", root, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, {0, 0, 0, 0.85f});
+    Text* notice = Label("Notice", RectTransform::Of(*ad), {0.5f, 0.5f}, {0, 0}, {1400, 160}, 64);
+    Translate(*notice, "Key_Ad_Notice");
     ui.adPanel = ad;
 }
 

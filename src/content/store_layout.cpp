@@ -123,12 +123,9 @@ void BuildCounter(QV_Gameplay& gameplay, Transform* root) {
              {0.3f, 0.3f, 0.32f, 1});
     gameplay.cashDrawerPoint = Point("CashDrawerPoint", root, {4.78f, 0.98f, kTrayZ});
 
-    // The cashier's place behind the counter; the hired cashier stands there.
+    // The mat behind the counter where a cashier is hired (the cashier: store_cashier.cpp).
     MakeTarget("CashierPlace", root, DetectedItem::Cashier, {5.6f, 0.05f, 1.8f}, {0.8f, 0.1f, 0.8f},
                {0.3f, 0.6f, 0.35f});
-    GameObject* cashier = MakeBlock("Cashier", root, 5.3f, 0.9f, 3.0f, 0.5f, 1.8f, 0.5f, 0.25f, 0.45f, 0.7f);
-    cashier->SetActive(false);
-    gameplay.cashierList.push_back(cashier);
 }
 
 // The open-or-closed sign by the entrance: a board red on one face and green on the other that

@@ -52,6 +52,7 @@ void BuildStoreScene() {
 
     SetUpStoreLayers(*gameplay);
     BuildStoreLayout(*gameplay);
+    BuildStoreCashier(*gameplay);
     BuildPlayer(*gameplay);
     BuildStoreHud(*gameplay);
     BuildStoreDeliveries(*gameplay);
@@ -84,6 +85,8 @@ void WireActionButtons(QV_Gameplay& gameplay) {
     wire(ui.rotLeftBtn, [](QV_Gameplay& g) { g.RotateFurniture(3); });
     wire(ui.rotRightBtn, [](QV_Gameplay& g) { g.RotateFurniture(1); });
     wire(ui.checkoutBtn, [](QV_Gameplay& g) { g.LeaveCheckout(); });
+    // The speed button leads to the shop's rewarded double-speed offer, wired with the shop.
+    wire(ui.stopSpeedBtn, [](QV_Gameplay& g) { g.StopSpeedTimer(); });
     for (const engine::Ref<engine::GameObject>& panel : gameplay.instructionList)
         if (engine::GameObject* p = panel.Get())
             if (auto* ok = p->GetComponentInChildren<engine::Button>(true))

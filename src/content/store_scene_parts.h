@@ -34,6 +34,9 @@ void SetUpStoreLayers(QV_Gameplay& gameplay);
 /// The room, pavement, counter, computer, bin, sign, header, cashier's place, section blockers
 /// and every fixed point the store uses.
 void BuildStoreLayout(QV_Gameplay& gameplay);
+/// The hired cashier behind the counter (hidden, its countdown's end wired to end the hire) and
+/// the "cashier wanted" placard on the counter, shown while no cashier is hired.
+void BuildStoreCashier(QV_Gameplay& gameplay);
 /// The player's body with its eye view and the camera, plus the carry and furniture points.
 void BuildPlayer(QV_Gameplay& gameplay);
 /// The HUD canvas with every element the controller drives.

@@ -29,7 +29,8 @@ QV_Customer* QV_Gameplay::QueueHead() const {
 
 void QV_Gameplay::StartCheckout() {
     QV_CashCounter* counter = cashCounter.Get();
-    if (!counter || SaveData::Instance().gameValues.cashierHired) {
+    // A cashier finishing a customer after the hire ended still has the counter.
+    if (!counter || CashierAtCounter()) {
         ManageInstruction("", false, hud::kWhite);
         ManageInstruction(GetTranslation("Key_Working_Cashier"), true, hud::kWhite);
         return;
@@ -101,7 +102,7 @@ void QV_Gameplay::ItemClicked(QV_Item& _Item) {
     MoveToPoint(&item, item.Position(), bag ? bag->Position() : item.Position(), kToBagSpeed, kToBagHeight,
                 true);
 
-    const bool cashier = SaveData::Instance().gameValues.cashierHired;
+    const bool cashier = CashierAtCounter();
     if (itemsCount-- <= 1) {
         SetPaymentType();
         if (QV_Customer* head = QueueHead()) head->PlayAnimation("PayNow");

@@ -51,7 +51,7 @@ void QV_Gameplay::CustomerCheckout(QV_Customer& _Customer) {
     // A customer sent up the queue while still turning at its old spot may arrive twice.
     if (_Customer.ProductsLaid()) return;
     _Customer.MarkProductsLaid();
-    const bool cashier = SaveData::Instance().gameValues.cashierHired;
+    const bool cashier = CashierAtCounter();
     std::vector<engine::Ref<QV_Item>>& items = _Customer.ItemsList();
     for (std::size_t i = 0; i < items.size(); ++i) {
         QV_Item* item = items[i].Get();
@@ -71,6 +71,7 @@ void QV_Gameplay::CustomerCheckout(QV_Customer& _Customer) {
         castRay = false;
         ManageInstruction(GetTranslation("Key_Tap_To_Scan"), true, hud::kWhite);
     }
+    if (SaveData::Instance().gameValues.cashierHired) CashierService(_Customer);
 }
 
 void QV_Gameplay::RemoveFromQueue(QV_Customer* customer) {

@@ -41,6 +41,8 @@ void QV_Gameplay::OnEnable() {
 
 void QV_Gameplay::OnDestroy() {
     languageSubscription_.Unsubscribe(LanguageManager::ChangeEvent());
+    // Double speed belongs to this store: the next scene starts at the normal rate.
+    if (!gameSpeedTimer_.IsNull()) engine::Time::SetTimeScale(1);
 }
 
 void QV_Gameplay::Start() {
@@ -54,6 +56,7 @@ void QV_Gameplay::Start() {
     SetStoreProgress();
     UpdateStoreProgress();
     CheckDeliveries();
+    HireCashier(false, 180);
     StartRoutine(GiftBoxStatus(this));
     // The spawn interval is drawn once per scene.
     spawnInterval = engine::Random::Range(5, 12);

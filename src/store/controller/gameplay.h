@@ -41,6 +41,7 @@ struct ItemContainerData;
 struct QV_ItemData;
 class MRS_Manager;
 class QV_CashCounter;
+class QV_Cashier;
 class QV_Customer;
 class QV_Item;
 class QV_DeliveryBox;
@@ -438,10 +439,63 @@ private:
     bool settingsOpen_ = false;
 
 public:
-    // [SECTION] Interstitial clock
+    // [SECTION] Hired cashier (store/cashier/gameplay_cashier.cpp)
+    /// The cashier behind the counter; without one every hire request is ignored.
+    engine::Ref<QV_Cashier> _Cashier;
+
+    /// With `hireCall` set, starts a hire of `hireTimer` seconds: the end time is saved and the
+    /// cashier serves the counter until then. A running hire is resumed with the time it has
+    /// left and never extended; with `hireCall` clear an expired, empty or unreadable end time
+    /// ends the hire. A saved end more than the longest hire away is cut to it and saved again.
+    /// True only when this call began a new hire, so a caller that charges for a hire charges
+    /// only then (also false when there is no cashier).
+    bool HireCashier(bool hireCall, int hireTimer);
+    /// Ends the hire: the flag and the end time are cleared and saved, the placard shows again.
+    void EndCashierService();
+    /// The cashier serves that customer: scans its unscanned products and takes the payment.
+    /// Only for the queue's head standing at the counter, and only once: a second request
+    /// while it is being served is ignored. A begun service ends even if the hire ends first.
+    void CashierService(QV_Customer& _Customer);
+    /// The counter is the cashier's: a hire runs or the cashier is finishing a customer.
+    bool CashierAtCounter() const;
+
+private:
+    static engine::Routine CashierServiceRoutine(QV_Gameplay* self, engine::Ref<QV_Customer> customer);
+    /// Shows the cashier counting `seconds` down and serves the head if it waits at the counter.
+    void StartCashier(int seconds);
+    void CashierServiceEnded();
+
+    /// The customer the cashier is serving, if any.
+    engine::Ref<QV_Customer> cashierCustomer_;
+    engine::RoutineHandle cashierService_;
+
+public:
+    // [SECTION] Double speed (store/cashier/gameplay_game_speed.cpp)
+    /// Runs the game at twice the rate for 300 real seconds, counted down on the stop button.
+    /// Starting again while it runs begins a new full period.
+    void DoubleGameSpeed();
+    /// Back to the normal rate at once (the stop button, and the countdown's end).
+    void StopSpeedTimer();
+
+private:
+    static engine::Routine GameSpeedTimer(QV_Gameplay* self);
+
+    /// The one double-speed countdown; null while the game runs at the normal rate.
+    engine::RoutineHandle gameSpeedTimer_;
+
+public:
+    // [SECTION] Interstitial hook (store/cashier/gameplay_interstitial.cpp)
+    /// After a player's action: an interstitial follows a short notice when the objectives are
+    /// far enough on, the clock has reached the configured delay and an ad is ready.
+    void InterstitialStatus();
     /// Starts the interstitial wait again (an app-open ad has just begun).
     void ResetInterstitialDelay() { interstitialDelay = 0; }
 
+private:
+    /// The notice for 2 real seconds with aiming off, then the ad.
+    static engine::Routine ShowInterstitial(QV_Gameplay* self);
+
+public:
     // [SECTION] World records (store/world/gameplay_world.cpp)
     /// Rebuilds prices, furniture with their stock and cartons from the save record.
     void InitializeValues();

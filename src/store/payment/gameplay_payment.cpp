@@ -52,7 +52,7 @@ float QV_Gameplay::CashOffer(float total, int multiple) {
 void QV_Gameplay::SetPaymentType() {
     QV_Customer* head = QueueHead();
     if (!head) return;
-    const bool cashier = SaveData::Instance().gameValues.cashierHired;
+    const bool cashier = CashierAtCounter();
     if (QV_CurrencyClick* click = head->currencyClick.Get())
         click->isClickable = cashier ? Clickable::No : Clickable::Yes;
     paymentType = engine::Random::Range(1, 3);
@@ -199,7 +199,7 @@ float QV_Gameplay::GivenAmount() {
 void QV_Gameplay::SubmitPayment() {
     QV_Customer* head = QueueHead();
     if (!head) return;
-    const bool cashier = SaveData::Instance().gameValues.cashierHired;
+    const bool cashier = CashierAtCounter();
     const float given = GivenAmount();
     const float due = paymentType == kCard ? totalAmount : changeAmount;
     if (given != due && !cashier && !cashierCall) {
@@ -252,7 +252,10 @@ void QV_Gameplay::SubmitPayment() {
             2);
     }
     ClearCurrency();
-    if (!cashierCall) PlaySFX(gameplaySounds.seletionSfx, 0.4f, 1.2f);
+    if (!cashierCall) {
+        PlaySFX(gameplaySounds.seletionSfx, 0.4f, 1.2f);
+        InterstitialStatus();
+    }
     cashierCall = false;
 }
 

@@ -155,4 +155,5 @@ void QV_Gameplay::ClosePricePanel() {
     if (engine::GameObject* panel = uiElements.itemPricePanel.Get()) panel->SetActive(false);
     castRay = true;
     PlaySFX(gameplaySounds.seletionSfx, 0.5f, 1.2f);
+    InterstitialStatus();
 }

@@ -130,6 +130,7 @@ void QV_Gameplay::SaveSettings() {
     if (ThirdPersonCamera* view = _ThirdPersonCamera.Get())
         view->sensitivity = SaveData::Instance().gameValues.Sensitivity;
     PlaySFX(gameplaySounds.seletionSfx, 0.5f, 1.2f);
+    InterstitialStatus();
 }
 
 void QV_Gameplay::SwitchLanguage(int languageIndex) {
