@@ -250,6 +250,16 @@ void WireOpening(QV_Shop& shop, QV_Gameplay& gameplay) {
     });
 }
 
+/// The HUD's double-speed button is the computer's rewarded offer, marked as one.
+void WireSpeedOffer(QV_Shop& shop, QV_Gameplay& gameplay) {
+    Button* speed = gameplay.uiElements.gameSpeedBtn.Get();
+    if (!speed) return;
+    OnShopClick(*speed, shop, [](QV_Shop& s) { s.DoubleGameSpeed(); });
+    RectTransform* icon =
+        Rect("VideoIcon", RectTransform::Of(speed->GetGameObject()), {0, 0.5f}, {34, 0}, {44, 44});
+    Panel(*icon, {1, 1, 1, 0.95f}, false)->sprite = "icon_video";
+}
+
 }  // namespace
 
 void BuildComputer(QV_Gameplay& gameplay) {
@@ -271,6 +281,7 @@ void BuildComputer(QV_Gameplay& gameplay) {
     BuildStatusBar(*shop, root);
     BuildFirstRunPanels(*shop, gameplay, root);
     WireOpening(*shop, gameplay);
+    WireSpeedOffer(*shop, gameplay);
 }
 
 }  // namespace content

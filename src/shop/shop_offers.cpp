@@ -187,9 +187,8 @@ void QV_Shop::HireCashier(int hireIndex) {
                        kStatusTime);
             return;
         }
-        gameplay->HireCashier(true, hire.seconds);
         // Paid only for a cashier that came.
-        if (!save.gameValues.cashierHired) return;
+        if (!gameplay->HireCashier(true, hire.seconds)) return;
         if (hire.energy > 0)
             save.GameEnergy -= hire.energy;
         else

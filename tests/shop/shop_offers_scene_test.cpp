@@ -2,6 +2,7 @@
 // grant once and in its order, the no-ads answer, and the developer switch.
 
 #include "localization/language_manager.h"
+#include "platform/app/date_time.h"
 #include "platform/services/ad_screen.h"
 #include "shop/offers_fixture.h"
 #include "state/save_load.h"
@@ -50,6 +51,9 @@ TEST_F(OffersTest, EachRefusalShowsItsFirstFailingCheckAndChangesNothing) {
         save.GameCurrency = c.money;
         save.GameEnergy = c.energy;
         save.gameValues.cashierHired = c.hired;
+        // A hire that runs on: its end two minutes ahead.
+        if (c.hired)
+            save.gameValues.cashierTimer = engine::ToRoundTripString(engine::DateTime::Now().AddSeconds(120));
         SaveLoad::SaveProgress();
         StartWithAds();
         if (c.checkout) gameplay->gameState = GameStates::CheckOut;
@@ -182,6 +186,19 @@ TEST_F(OffersTest, TheDeliverySpeedUpAsksForAnAdOnlyWhenItCanHappen) {
     WatchRewardedAd();
     EXPECT_EQ(gameplay->deliveryTime, 0);
     EXPECT_EQ(save.GameEnergy, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OffersTest, TheHudsSpeedButtonDoublesTheGameAfterItsAd) {
+    OwningFirstLicense();
+    StartWithAds(0);
+    TapButton(*gameplay->uiElements.gameSpeedBtn);
+    WatchRewardedAd();
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 2.0f);
+    EXPECT_FALSE(gameplay->uiElements.gameSpeedBtn->GetGameObject().ActiveSelf());
 }
 
 }  // namespace

@@ -394,10 +394,6 @@ public:
     /// A money sum changed by `change`, to the cent: the addition is done in double precision.
     static float AddMoney(float amount, float change);
 
-    // stand-in
-    void HireCashier(bool hireCall, int hireTimer);
-    void DoubleGameSpeed();
-
     // [SECTION] Settings (store/settings/gameplay_settings.cpp)
     /// Puts the saved settings into effect: the sound sources, the switch images, the graphics
     /// markers and quality level, the music, the slider and the camera's sensitivity. A graphics
