@@ -255,8 +255,9 @@ void WireSpeedOffer(QV_Shop& shop, QV_Gameplay& gameplay) {
     Button* speed = gameplay.uiElements.gameSpeedBtn.Get();
     if (!speed) return;
     OnShopClick(*speed, shop, [](QV_Shop& s) { s.DoubleGameSpeed(); });
+    // A badge on the corner, clear of the label.
     RectTransform* icon =
-        Rect("VideoIcon", RectTransform::Of(speed->GetGameObject()), {0, 0.5f}, {34, 0}, {44, 44});
+        Rect("VideoIcon", RectTransform::Of(speed->GetGameObject()), {0, 1}, {0, 0}, {40, 40});
     Panel(*icon, {1, 1, 1, 0.95f}, false)->sprite = "icon_video";
 }
 
