@@ -6,6 +6,7 @@
 #include "platform/core/frame_loop.h"
 #include "platform/core/headless_loop.h"
 #include "support/engine_fixture.h"
+#include "support/pause_watcher.h"
 
 #include <string>
 #include <vector>
@@ -15,15 +16,7 @@ namespace {
 using engine::FrameLoop;
 using engine::Time;
 
-class PauseWatcher : public engine::Behaviour {
-public:
-    std::vector<std::string> pauses;
-    int updates = 0;
-
-protected:
-    void Update() override { ++updates; }
-    void OnApplicationPause(bool paused) override { pauses.push_back(paused ? "pause" : "resume"); }
-};
+using testsupport::PauseWatcher;
 
 class FrameLoopPauseTest : public testsupport::EngineTest {
 protected:

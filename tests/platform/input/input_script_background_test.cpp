@@ -5,25 +5,14 @@
 #include "platform/core/frame_loop.h"
 #include "platform/input/input_script.h"
 #include "support/engine_fixture.h"
+#include "support/pause_watcher.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-class PauseWatcher : public engine::Behaviour {
-public:
-    std::vector<std::string> events;
-
-protected:
-    void Update() override { ++frames; }
-    void OnApplicationPause(bool paused) override {
-        events.push_back((paused ? "paused at " : "back at ") + std::to_string(frames));
-    }
-
-private:
-    int frames = 0;
-};
+using testsupport::PauseWatcher;
 
 class InputScriptBackgroundTest : public testsupport::EngineTest {};
 
@@ -34,6 +23,8 @@ TEST_F(InputScriptBackgroundTest, TheGameStaysInTheBackgroundForTheRealSecondsGi
     auto* watcher = engine::GameObject::Create("Watcher")->AddComponent<PauseWatcher>();
     StepFrames(1);
     engine::InputScriptPlayer::Install(std::move(*script));
+    // The frame that sends the game to the background still runs.
+    const int updatesBefore = watcher->updates;
     const double start = engine::Time::RealtimeSinceStartup();
     const double gameStart = engine::Time::GameTime();
 
@@ -41,9 +32,8 @@ TEST_F(InputScriptBackgroundTest, TheGameStaysInTheBackgroundForTheRealSecondsGi
     ASSERT_TRUE(StepUntil([] { return !engine::FrameLoop::IsApplicationPaused(); }, 3));
     EXPECT_NEAR(engine::Time::RealtimeSinceStartup() - start, 2, 0.05);
     EXPECT_LT(engine::Time::GameTime() - gameStart, 0.4) << "no game time passes in the background";
-    ASSERT_EQ(watcher->events.size(), 2u);
-    EXPECT_EQ(watcher->events[0], "paused at 1");
-    EXPECT_EQ(watcher->events[1], "back at 2") << "no frame ran in the background";
+    EXPECT_EQ(watcher->pauses, (std::vector<std::string>{"pause", "resume"}));
+    EXPECT_EQ(watcher->updates, updatesBefore + 1) << "no frame ran in the background";
     EXPECT_TRUE(StepUntil([] { return engine::InputScriptPlayer::Finished(); }, 2));
 }
 

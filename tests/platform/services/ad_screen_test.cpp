@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
 #include "support/ads_fixture.h"
+#include "support/pause_watcher.h"
 
 #include <fmt/format.h>
 
@@ -22,15 +23,7 @@ using engine::AdScreen;
 using engine::FrameLoop;
 using engine::Time;
 
-class PauseWatcher : public engine::Behaviour {
-public:
-    std::vector<std::string> pauses;
-    int updates = 0;
-
-protected:
-    void Update() override { ++updates; }
-    void OnApplicationPause(bool paused) override { pauses.push_back(paused ? "pause" : "resume"); }
-};
+using testsupport::PauseWatcher;
 
 class AdScreenTest : public testsupport::AdsTest {
 protected:
