@@ -3,6 +3,7 @@
 // software driver where there is no GPU). The argument is the number of coins: 0 is the same
 // store frame with the display idle, to show what the display itself adds; 10 is the store's own.
 
+#include "desktop_bench_support.h"
 #include "store_bench_support.h"
 
 #include "content/assets.h"
@@ -116,31 +117,13 @@ void BM_CoinsStoreFrame(benchmark::State& state) {
 BENCHMARK(BM_CoinsStoreFrame)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BM_DesktopCoinsFrame1280x720(benchmark::State& state) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::DesktopOptions options;
-    options.window.width = 1280;
-    options.window.height = 720;
-    options.window.vsync = false;
-    options.sound = false;
-    std::vector<std::string> errors;
-    if (!content::LoadStartupAssets(errors)) {
-        state.SkipWithError(errors.empty() ? "assets" : errors.front().c_str());
-        return;
-    }
+    const engine::DesktopOptions options = benchsupport::DesktopBenchOptions();
+    if (!benchsupport::LoadBenchAssets(state)) return;
     benchsupport::ScratchDataFolder folder;
     engine::ScopedContext context;
-    engine::PointerDispatch::Install();
-    SaveData::ResetForTests();
-    GameManager::ResetForTests();
-    GameManager::Instance().Initialized = true;
+    benchsupport::PrepareRun();
     engine::DesktopApp app(options);
-    if (!app.Open()) {
-        state.SkipWithError("no window with OpenGL 3.3");
-        return;
-    }
-    content::RegisterContent();
-    engine::SceneManager::LoadSceneNow(content::kGameplayScene);
-    for (int i = 0; i < 10; ++i) app.Step(1.0 / 60.0);
+    if (!benchsupport::OpenScene(state, app, content::kGameplayScene, 10)) return;
     CoinsInFlight coins;
     if (!coins.SetUp(static_cast<int>(state.range(0)))) {
         state.SkipWithError("no coins display");

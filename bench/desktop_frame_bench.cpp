@@ -2,6 +2,8 @@
 // GPU): one frame of the store scene drawn at 1280x720, and the start-up time from nothing to
 // the first frame shown in the window.
 
+#include "desktop_bench_support.h"
+
 #include "content/assets.h"
 #include "content/scenes.h"
 #include "platform/core/engine.h"
@@ -28,40 +30,13 @@
 
 namespace {
 
-engine::DesktopOptions BenchOptions() {
-    // Without a display, SDL's offscreen driver (EGL) stands in; no sound device is needed.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::DesktopOptions options;
-    options.window.width = 1280;
-    options.window.height = 720;
-    options.window.vsync = false;
-    options.sound = false;
-    return options;
-}
-
-bool LoadAssets(benchmark::State& state) {
-    std::vector<std::string> errors;
-    if (content::LoadStartupAssets(errors)) return true;
-    state.SkipWithError(errors.empty() ? "assets" : errors.front().c_str());
-    return false;
-}
-
 void BM_DesktopStoreFrame1280x720(benchmark::State& state) {
-    const engine::DesktopOptions options = BenchOptions();
-    if (!LoadAssets(state)) return;
+    const engine::DesktopOptions options = benchsupport::DesktopBenchOptions();
+    if (!benchsupport::LoadBenchAssets(state)) return;
     engine::ScopedContext context;
-    engine::PointerDispatch::Install();
-    SaveData::ResetForTests();
-    GameManager::ResetForTests();
-    GameManager::Instance().Initialized = true;
+    benchsupport::PrepareRun();
     engine::DesktopApp app(options);
-    if (!app.Open()) {
-        state.SkipWithError("no window with OpenGL 3.3");
-        return;
-    }
-    content::RegisterContent();
-    engine::SceneManager::LoadSceneNow(content::kGameplayScene);
-    for (int i = 0; i < 10; ++i) app.Step(1.0 / 60.0);
+    if (!benchsupport::OpenScene(state, app, content::kGameplayScene, 10)) return;
     // Look across the shop floor towards the counter, as a player does most of the time.
     if (QV_Gameplay* gameplay = QV_Gameplay::Instance()) {
         gameplay->myPlayer->SetPosition({2, 0, 3});
@@ -95,22 +70,13 @@ BENCHMARK(BM_DesktopStoreFrame1280x720)->Arg(0)->Arg(1000)->Unit(benchmark::kMil
 
 // The store frame with the computer open on its products tab, the list moving every frame.
 void BM_DesktopComputerFrame1280x720(benchmark::State& state) {
-    const engine::DesktopOptions options = BenchOptions();
-    if (!LoadAssets(state)) return;
+    const engine::DesktopOptions options = benchsupport::DesktopBenchOptions();
+    if (!benchsupport::LoadBenchAssets(state)) return;
     engine::ScopedContext context;
-    engine::PointerDispatch::Install();
-    SaveData::ResetForTests();
-    GameManager::ResetForTests();
-    GameManager::Instance().Initialized = true;
+    benchsupport::PrepareRun();
     SaveData::Instance().storeData.licensePurchased = {true, true};
     engine::DesktopApp app(options);
-    if (!app.Open()) {
-        state.SkipWithError("no window with OpenGL 3.3");
-        return;
-    }
-    content::RegisterContent();
-    engine::SceneManager::LoadSceneNow(content::kGameplayScene);
-    for (int i = 0; i < 10; ++i) app.Step(1.0 / 60.0);
+    if (!benchsupport::OpenScene(state, app, content::kGameplayScene, 10)) return;
     QV_Shop* shop = QV_Shop::Instance();
     if (!shop) {
         state.SkipWithError("no computer");
@@ -133,24 +99,16 @@ BENCHMARK(BM_DesktopComputerFrame1280x720)->Unit(benchmark::kMillisecond)->UseRe
 // From an empty process state (assets read, window opened, fonts baked, the start-up scene
 // built) to its first frame shown.
 void BM_DesktopStartToFirstFrame(benchmark::State& state) {
-    const engine::DesktopOptions base = BenchOptions();
+    const engine::DesktopOptions base = benchsupport::DesktopBenchOptions();
     for (auto _ : state) {
         Catalogue::ResetForTests();
         engine::DesktopOptions options = base;
         options.startTime = std::chrono::steady_clock::now();
-        if (!LoadAssets(state)) return;
+        if (!benchsupport::LoadBenchAssets(state)) return;
         engine::ScopedContext context;
-        engine::PointerDispatch::Install();
-        SaveData::ResetForTests();
-        GameManager::ResetForTests();
+        benchsupport::PrepareRun(false);
         engine::DesktopApp app(options);
-        if (!app.Open()) {
-            state.SkipWithError("no window with OpenGL 3.3");
-            return;
-        }
-        content::RegisterContent();
-        engine::SceneManager::LoadSceneNow(content::kStartupScene);
-        app.Step(1.0 / 60.0);
+        if (!benchsupport::OpenScene(state, app, content::kStartupScene, 1)) return;
         glFinish();
         state.SetIterationTime(app.FirstFrameMilliseconds() / 1000.0);
     }
