@@ -24,50 +24,7 @@ protected:
     static constexpr int kMilk = 6;
     static constexpr int kTomato = 2;
 
-    void Tap(std::string_view buttonName) {
-        engine::GameObject* object = Object(buttonName);
-        ASSERT_NE(object, nullptr) << buttonName << " is not shown";
-        const auto* button = object->GetComponent<engine::Button>();
-        ASSERT_NE(button, nullptr) << buttonName;
-        TapButton(*button);
-    }
-
-    // Whole cents of a shown amount ("$3.35", "9.65").
-    static long Cents(std::string text) {
-        if (!text.empty() && text.front() == '$') text.erase(0, 1);
-        return std::lround(std::stod(text) * 100);
-    }
-
-    // The value on a money button's label ("$20" or "25¢"), in cents.
-    static long ButtonValue(std::string_view buttonName) {
-        engine::GameObject* object = Object(buttonName);
-        const auto* label = object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
-        if (!label) {
-            ADD_FAILURE() << buttonName << " has no label";
-            return 0;
-        }
-        const std::string text = label->text;
-        const bool note = text.front() == '$';
-        return std::stol(note ? text.substr(1) : text) * (note ? 100 : 1);
-    }
-
-    // Counts `cents` of change onto the tray with the note and coin buttons, largest first.
-    void CountChange(long cents) {
-        std::vector<std::pair<std::string, long>> money;
-        for (const char* kind : {"NoteBtn_", "CoinBtn_"})
-            for (int i = 0; i < 5; ++i) {
-                const std::string name = kind + std::to_string(i);
-                money.emplace_back(name, ButtonValue(name));
-            }
-        std::sort(money.begin(), money.end(),
-                  [](const auto& a, const auto& b) { return a.second > b.second; });
-        for (const auto& [name, value] : money)
-            while (value > 0 && cents >= value) {
-                Tap(name);
-                cents -= value;
-            }
-        EXPECT_EQ(cents, 0);
-    }
+    void Tap(std::string_view buttonName) { TapButton(buttonName); }
 };
 
 TEST_F(CheckoutInputTest, AWholeSaleIsPlayedThroughTaps) {
