@@ -33,15 +33,10 @@ struct Case {
 
 class NewGameTest : public testsupport::PlayTest, public testing::WithParamInterface<Case> {
 protected:
-    using ShopTest::Shown;
-    static bool Shown(const engine::Ref<engine::GameObject>& panel) {
-        return panel && panel->ActiveInHierarchy();
-    }
     static QV_Gameplay* Store() { return QV_Gameplay::Instance(); }
-    static bool At(ObjectiveType type) { return Store() && Store()->CurrentObjective() == type; }
     static bool ReportShown() {
         const QV_DailyStats* day = QV_DailyStats::Instance();
-        return day && Shown(day->uiElements.dailyStatsPanel);
+        return day && Active(day->uiElements.dailyStatsPanel);
     }
     /// The start-up scene, run until the splash has handed over to the store.
     bool StartGame() {
@@ -55,7 +50,7 @@ protected:
         const ShopUI& ui = QV_Shop::Instance()->uiElements;
         if (!c.typedName[0]) return Tap("name the store", "CloseBtn", "NamePanel");
         if (!TypeInto("name the store", "NameInput", c.typedName)) return false;
-        for (int attempt = 0; attempt < 30 && Shown(ui.namePanel); ++attempt) {
+        for (int attempt = 0; attempt < 30 && Active(ui.namePanel); ++attempt) {
             if (!Tap("name the store", "SaveBtn", "NamePanel")) return false;
             if (StepUntil([] { return engine::Services::SimulatedAds().Shown().has_value(); }, 1)) {
                 if (!Await(
@@ -68,7 +63,7 @@ protected:
             }
         }
         return Await(
-            "name the store", "the name panel did not close", [&] { return !Shown(ui.namePanel); }, 1);
+            "name the store", "the name panel did not close", [&] { return !Active(ui.namePanel); }, 1);
     }
     bool TutorialPanels() {
         for (int i = 0; i < 3; ++i) {
@@ -77,7 +72,7 @@ protected:
         }
         return Await(
             "tutorial", "the objective bar did not show",
-            [] { return Shown(Store()->uiElements.objectiveBar); }, 3);
+            [] { return Active(Store()->uiElements.objectiveBar); }, 3);
     }
     /// The lying carton of that product, once there is one.
     QV_DeliveryBox* WaitForCarton(std::string_view step, int itemID, double seconds) {
@@ -130,53 +125,58 @@ TEST_P(NewGameTest, IsPlayedThroughInputFromTheSplashToTheSecondDay) {
     // The tutorial carton: picked up, its products on the shelf, the empty carton binned.
     ASSERT_TRUE(Await(
         "first delivery", "the chain did not wait for the tutorial carton",
-        [] { return At(ObjectiveType::PickBox); }, 3));
+        [] { return AtObjective(ObjectiveType::PickBox); }, 3));
     QV_DeliveryBox* tutorialCarton = WaitForCarton("pick up the box", kCereal, 3);
     ASSERT_NE(tutorialCarton, nullptr);
     ASSERT_TRUE(CarryCarton("pick up the box", *tutorialCarton));
-    ASSERT_TRUE(At(ObjectiveType::PlaceItems));
+    ASSERT_TRUE(AtObjective(ObjectiveType::PlaceItems));
     ASSERT_TRUE(StockCarriedCarton("stock the shelf"));
     ASSERT_TRUE(Await(
-        "stock the shelf", "the objective did not move on", [] { return At(ObjectiveType::TrashBox); }, 2));
+        "stock the shelf", "the objective did not move on",
+        [] { return AtObjective(ObjectiveType::TrashBox); }, 2));
     ASSERT_TRUE(BinCarriedCarton("bin the empty box"));
     ASSERT_TRUE(Await(
-        "bin the empty box", "the objective did not move on", [] { return At(ObjectiveType::SetPrice); }, 2));
+        "bin the empty box", "the objective did not move on",
+        [] { return AtObjective(ObjectiveType::SetPrice); }, 2));
 
     // A price, then the computer: the objective to use it, and licence 0 for the first order.
     ASSERT_NE(StockedBlock(), nullptr);
     ASSERT_TRUE(SetPriceOn("set a price", *StockedBlock()));
     ASSERT_TRUE(Await(
-        "set a price", "the objective did not move on", [] { return At(ObjectiveType::PlaceOrder); }, 2));
+        "set a price", "the objective did not move on", [] { return AtObjective(ObjectiveType::PlaceOrder); },
+        2));
     ASSERT_TRUE(OpenComputer("use the computer"));
-    ASSERT_TRUE(At(ObjectiveType::OpenStore));
+    ASSERT_TRUE(AtObjective(ObjectiveType::OpenStore));
     ASSERT_TRUE(BuyLicence("buy licence 0", 0));
     ASSERT_TRUE(Tap("use the computer", "CloseBtn", "Header"));
 
     // Open, then serve the first customers at the counter.
     ASSERT_TRUE(TapSign("open the store"));
     ASSERT_TRUE(Await(
-        "open the store", "the objective did not move on", [] { return At(ObjectiveType::Checkout); }, 2));
+        "open the store", "the objective did not move on",
+        [] { return AtObjective(ObjectiveType::Checkout); }, 2));
     ASSERT_TRUE(StepBehindCounter("go to the counter"));
-    ASSERT_TRUE(At(ObjectiveType::ServeCustomers));
+    ASSERT_TRUE(AtObjective(ObjectiveType::ServeCustomers));
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(ServeHead("serve customer " + std::to_string(i + 1), 90));
     ASSERT_TRUE(Await(
-        "serve customers", "the objective did not move on", [] { return At(ObjectiveType::AddToCart); }, 2));
+        "serve customers", "the objective did not move on",
+        [] { return AtObjective(ObjectiveType::AddToCart); }, 2));
     ASSERT_TRUE(LeaveCounter("serve customers"));
 
     // The first order: a pack of potatoes into the cart and paid, delivered, stocked.
     ASSERT_TRUE(OpenComputer("order stock"));
     ASSERT_TRUE(OrderPack("order stock", kPotatoes));
-    ASSERT_TRUE(At(ObjectiveType::WaitForDeliver));
+    ASSERT_TRUE(AtObjective(ObjectiveType::WaitForDeliver));
     QV_DeliveryBox* delivered = WaitForCarton("wait for the order", kPotatoes, 30);
     ASSERT_NE(delivered, nullptr);
     ASSERT_TRUE(Await(
-        "wait for the order", "the objective did not move on", [] { return At(ObjectiveType::PickItemBox); },
-        15));
+        "wait for the order", "the objective did not move on",
+        [] { return AtObjective(ObjectiveType::PickItemBox); }, 15));
     ASSERT_TRUE(CarryCarton("pick up the delivered box", *delivered));
     ASSERT_TRUE(StockCarriedCarton("stock the rack"));
     ASSERT_TRUE(Await(
-        "stock the rack", "the objective did not move on", [] { return At(ObjectiveType::ServeCustomers); },
-        2));
+        "stock the rack", "the objective did not move on",
+        [] { return AtObjective(ObjectiveType::ServeCustomers); }, 2));
     ASSERT_TRUE(BinCarriedCarton("bin the delivered box"));
     ASSERT_FALSE(ReportShown()) << "the chain was played within the first day";
 
@@ -202,8 +202,8 @@ TEST_P(NewGameTest, IsPlayedThroughInputFromTheSplashToTheSecondDay) {
     const ShopUI& again = QV_Shop::Instance()->uiElements;
     for (const auto* panel :
          {&again.languagePanel, &again.namePanel, &again.nameIntroPanel, &again.whatsNewPanel})
-        EXPECT_FALSE(Shown(*panel));
-    for (const engine::Ref<engine::GameObject>& panel : Store()->instructionList) EXPECT_FALSE(Shown(panel));
+        EXPECT_FALSE(Active(*panel));
+    for (const engine::Ref<engine::GameObject>& panel : Store()->instructionList) EXPECT_FALSE(Active(panel));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, NewGameTest,

@@ -11,6 +11,7 @@
 #include "platform/ui/ui_system.h"
 #include "shop/shop.h"
 #include "shop/shop_rows.h"
+#include "state/item_data.h"
 #include "state/save_data.h"
 #include "store/aim/item.h"
 #include "store/aim/raycast_item.h"
@@ -272,7 +273,8 @@ bool PlayTest::StockCarriedCarton(std::string_view step) {
     while (carton && !carton->ItemList().empty()) {
         QV_ShelfBlock* block = FreeBlockFor(kind, itemID);
         if (!block) {
-            ADD_FAILURE() << step << ": no free block for product " << itemID;
+            const QV_ItemData* product = store.GetItem(itemID);
+            ADD_FAILURE() << step << ": no free block for " << (product ? product->productName : "product");
             return false;
         }
         const engine::Ref<QV_ShelfBlock> target(block);
@@ -469,7 +471,7 @@ bool PlayTest::ServeHead(std::string_view step, double seconds) {
                 step, "a tap on a product did not scan it", [&] { return !item || item->IsScanned(); }, 1))
             return false;
     }
-    engine::GameObject* money = head ? &head->currencyPos->GetGameObject() : nullptr;
+    engine::GameObject* money = head && head->currencyPos ? &head->currencyPos->GetGameObject() : nullptr;
     if (!Await(
             step, "the customer holds out no money", [&] { return money && money->ActiveInHierarchy(); }, 3))
         return false;
@@ -538,8 +540,9 @@ QV_ShelfBlock* PlayTest::StockedBlock() {
     return nullptr;
 }
 
-bool PlayTest::ObjectiveIs(int index) {
-    return SaveData::Instance().gameValues.objectiveIndex == index;
+bool PlayTest::AtObjective(ObjectiveType type) {
+    const QV_Gameplay* store = QV_Gameplay::Instance();
+    return store && store->CurrentObjective() == type;
 }
 
 }  // namespace testsupport

@@ -8,6 +8,7 @@
 // computer's fixture underneath puts the catalogue back after each test.
 
 #include "shop/shop_fixture.h"
+#include "store/objectives/game_objectives.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -87,10 +88,10 @@ protected:
     static QV_ShelfBlock* FreeBlockFor(int shelfType, int itemID);
     /// The first block holding products, or null.
     static QV_ShelfBlock* StockedBlock();
-    /// Where a product of that kind is now: the cartons lying in the store, not carried.
+    /// The cartons lying in the store (not carried).
     static std::vector<QV_DeliveryBox*> LyingCartons();
-    /// Whether the objective bar shows that objective as current.
-    static bool ObjectiveIs(int index);
+    /// Whether the objective chain stands at an objective of that type.
+    static bool AtObjective(ObjectiveType type);
 
     /// The walk from wherever the player stands to a floor point in the open middle of the
     /// store, then on to `to`: the legs that keep clear of the counter and the service corner.
