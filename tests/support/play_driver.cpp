@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer_bounds.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_system.h"
 #include "shop/shop.h"
 #include "shop/shop_rows.h"
@@ -150,9 +151,15 @@ bool PlayTest::Play(std::string_view step, const std::string& script, double sec
 }
 
 void PlayTest::DragList(const engine::GameObject& row) {
-    // A finger on the list's background beside the row, drawn up by a third of the screen.
-    const glm::vec2 from = engine::UiSystem::ScreenPositionOf(row) - glm::vec2(0, 40);
-    const glm::vec2 by{0, engine::Screen::Height() / 3.0f};
+    const auto* list = row.GetComponentInParent<engine::ScrollRect>();
+    if (!list) {
+        ADD_FAILURE() << row.Name() << " is in no scroll list";
+        return;
+    }
+    // A finger low on the list, drawn up by half its height: the rows further down come up.
+    const engine::UiRect area = list->Viewport().PixelRect();
+    const glm::vec2 from{area.Center().x, area.Min().y + area.height * 0.2f};
+    const glm::vec2 by{0, area.height * 0.5f};
     engine::Input::QueuePointerDown(from);
     StepFrames(1);
     for (int i = 1; i <= 10; ++i) {
@@ -399,7 +406,7 @@ bool PlayTest::OrderPack(std::string_view step, int itemID) {
                engine::UiSystem::IsOnTop(add->GetGameObject(), engine::UiSystem::ScreenPositionOf(*add));
     };
     // Further down the list the row is scrolled up into view with drags on the list.
-    for (int drag = 0; drag < 8 && !reachable(); ++drag) DragList(add->GetGameObject());
+    for (int drag = 0; drag < 20 && !reachable(); ++drag) DragList(add->GetGameObject());
     if (!Await(step, "the product's Add to cart is not reachable", reachable, 2)) return false;
     const float before = SaveData::Instance().GameCurrency;
     TapButton(*add);

@@ -33,8 +33,7 @@ protected:
     /// Plays an input script given as text to its end (at most `seconds`); a line that fails
     /// fails the step with the script's message.
     bool Play(std::string_view step, const std::string& script, double seconds = 30);
-    /// Drags a scroll list up by a third of the screen, the finger going down just below that
-    /// row's element.
+    /// Drags the scroll list that holds `row` up by half its height, so the rows below come up.
     void DragList(const engine::GameObject& row);
     /// Drags the look pad until the view's centre points at `point` (within half a degree).
     bool TurnTo(std::string_view step, glm::vec3 point);
