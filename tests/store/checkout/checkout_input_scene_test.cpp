@@ -5,14 +5,10 @@
 
 #include "checkout_fixture.h"
 
-#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -23,8 +19,6 @@ class CheckoutInputTest : public CheckoutTest {
 protected:
     static constexpr int kMilk = 6;
     static constexpr int kTomato = 2;
-
-    void Tap(std::string_view buttonName) { TapButton(buttonName); }
 };
 
 TEST_F(CheckoutInputTest, AWholeSaleIsPlayedThroughTaps) {
@@ -78,9 +72,9 @@ TEST_F(CheckoutInputTest, AWholeSaleIsPlayedThroughTaps) {
         if (c.type == 1) {
             ASSERT_TRUE(gameplay->uiElements.cardPaymentPanel->ActiveSelf());
             const std::string typed = TextOf("TotalAmount").substr(1);
-            for (const char key : typed) Tap(std::string("KeyBtn_") + key);
+            for (const char key : typed) TapButton(std::string("KeyBtn_") + key);
             EXPECT_EQ(TextOf("InputTxtVisible"), "$ " + typed);
-            Tap("CardSubmitBtn");
+            TapButton("CardSubmitBtn");
         } else {
             ASSERT_TRUE(gameplay->uiElements.cashPaymentPanel->ActiveSelf());
             EXPECT_EQ(TextOf("ReceivedAmount"), "13.00");
@@ -88,14 +82,14 @@ TEST_F(CheckoutInputTest, AWholeSaleIsPlayedThroughTaps) {
             EXPECT_EQ(change, Cents(TextOf("ReceivedAmount")) - total);
             CountChange(change);
             EXPECT_EQ(TextOf("GivingAmount"), TextOf("ChangeAmount"));
-            Tap("CashSubmitBtn");
+            TapButton("CashSubmitBtn");
         }
 
         EXPECT_TRUE(gameplay->checkingCustomer.empty()) << "the payment completed";
         EXPECT_EQ(std::lround(StoredSave().GameCurrency * 100) - before, total);
         EXPECT_TRUE(customer->isFinalPosition) << "sent out";
         ASSERT_NE(Object("CheckoutBtn"), nullptr);
-        Tap("CheckoutBtn");
+        TapButton("CheckoutBtn");
         StepSeconds(0.6);
         EXPECT_EQ(gameplay->GameState(), GameStates::Free);
         EXPECT_TRUE(gameplay->uiElements.playerControls->ActiveSelf());
