@@ -135,13 +135,14 @@ bool PlayTest::Play(std::string_view step, const std::string& script, double sec
         ADD_FAILURE() << step << ": " << error;
         return false;
     }
-    ClearLog();
+    const std::size_t logged = LogLines().size();
     engine::InputScriptPlayer::Install(std::move(*parsed));
     const bool ended = StepUntil([] { return engine::InputScriptPlayer::Finished(); }, seconds);
     // A failed line logs "<step>:<line number>: "<line>": <reason>".
     const std::string failed = std::string(step) + ":";
-    for (const std::string& line : LogLines())
-        if (line.rfind(failed, 0) == 0 && line.size() > failed.size() &&
+    for (std::size_t i = logged; i < LogLines().size(); ++i)
+        if (const std::string& line = LogLines()[i];
+            line.rfind(failed, 0) == 0 && line.size() > failed.size() &&
             std::isdigit(static_cast<unsigned char>(line[failed.size()]))) {
             ADD_FAILURE() << line;
             return false;
