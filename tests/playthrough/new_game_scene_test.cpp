@@ -15,6 +15,7 @@
 #include "store/controller/gameplay.h"
 #include "store/daycycle/daily_stats.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct Case {
     const char* typedName;
     const char* storeName;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NewGameTest : public testsupport::PlayTest, public testing::WithParamInterface<Case> {
 protected:
