@@ -29,20 +29,7 @@ protected:
         StepFrames(2);
     }
     bool Shown(const engine::Ref<engine::GameObject>& panel) const { return Active(panel); }
-    /// Taps the shown button of that name (under the object named `under`, when given).
-    void TapButton(std::string_view name, std::string_view under = {}) {
-        for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
-            if (button->GetGameObject().Name() != name) continue;
-            if (!under.empty()) {
-                const engine::Transform* t = button->GetTransform().Parent();
-                while (t && t->GetGameObject().Name() != under) t = t->Parent();
-                if (!t) continue;
-            }
-            StoreTest::TapButton(*button);
-            return;
-        }
-        ADD_FAILURE() << "no shown button " << name;
-    }
+    using StoreTest::TapButton;
     bool TutorialPanelShown(int i) const {
         return gameplay->instructionList[static_cast<std::size_t>(i)]->ActiveSelf();
     }

@@ -21,6 +21,10 @@
 #include "store/player/third_person_camera.h"
 #include "store/stocking/product_mesh.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace testsupport {
 
 QV_Gameplay* StoreTest::LoadStore() {
@@ -167,6 +171,53 @@ void StoreTest::TapAim() {
 
 void StoreTest::TapButton(const engine::Button& button) {
     TapPoint(engine::UiSystem::ScreenPositionOf(button));
+}
+
+void StoreTest::TapButton(std::string_view name, std::string_view under) {
+    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+        if (button->GetGameObject().Name() != name) continue;
+        if (!under.empty()) {
+            const engine::Transform* t = button->GetTransform().Parent();
+            while (t && t->GetGameObject().Name() != under) t = t->Parent();
+            if (!t) continue;
+        }
+        TapButton(*button);
+        return;
+    }
+    ADD_FAILURE() << "no shown button " << name;
+}
+
+long StoreTest::Cents(std::string text) {
+    if (!text.empty() && text.front() == '$') text.erase(0, 1);
+    return std::lround(std::stod(text) * 100);
+}
+
+long StoreTest::ButtonValue(std::string_view buttonName) {
+    engine::GameObject* object = Object(buttonName);
+    const auto* label = object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
+    if (!label) {
+        ADD_FAILURE() << buttonName << " has no label";
+        return 0;
+    }
+    const std::string text = label->text;
+    const bool note = text.front() == '$';
+    return std::stol(note ? text.substr(1) : text) * (note ? 100 : 1);
+}
+
+void StoreTest::CountChange(long cents) {
+    std::vector<std::pair<std::string, long>> money;
+    for (const char* kind : {"NoteBtn_", "CoinBtn_"})
+        for (int i = 0; i < 5; ++i) {
+            const std::string name = kind + std::to_string(i);
+            money.emplace_back(name, ButtonValue(name));
+        }
+    std::sort(money.begin(), money.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (const auto& [name, value] : money)
+        while (value > 0 && cents >= value) {
+            TapButton(name);
+            cents -= value;
+        }
+    EXPECT_EQ(cents, 0);
 }
 
 void StoreTest::Press(std::optional<glm::vec2> screenPoint) {

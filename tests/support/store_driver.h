@@ -65,6 +65,15 @@ protected:
     void TapPoint(glm::vec2 screenPoint);
     /// A tap on a HUD element's centre; runs a frame.
     void TapButton(const engine::Button& button);
+    /// A tap on the shown button of that name (under the object named `under`, when given);
+    /// fails the test when there is none.
+    void TapButton(std::string_view name, std::string_view under = {});
+    /// Whole cents of a shown amount ("$3.35", "9.65").
+    static long Cents(std::string text);
+    /// The value on a note or coin button's label ("$20" or "25¢"), in cents.
+    static long ButtonValue(std::string_view buttonName);
+    /// Counts `cents` of change onto the tray with the note and coin buttons, largest first.
+    void CountChange(long cents);
     /// Puts a finger down at a screen point (the centre by default) and runs a frame.
     void Press(std::optional<glm::vec2> screenPoint = std::nullopt);
     /// Keeps it down for `seconds` of real time.

@@ -5,14 +5,10 @@
 
 #include "checkout_fixture.h"
 
-#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -23,51 +19,6 @@ class CheckoutInputTest : public CheckoutTest {
 protected:
     static constexpr int kMilk = 6;
     static constexpr int kTomato = 2;
-
-    void Tap(std::string_view buttonName) {
-        engine::GameObject* object = Object(buttonName);
-        ASSERT_NE(object, nullptr) << buttonName << " is not shown";
-        const auto* button = object->GetComponent<engine::Button>();
-        ASSERT_NE(button, nullptr) << buttonName;
-        TapButton(*button);
-    }
-
-    // Whole cents of a shown amount ("$3.35", "9.65").
-    static long Cents(std::string text) {
-        if (!text.empty() && text.front() == '$') text.erase(0, 1);
-        return std::lround(std::stod(text) * 100);
-    }
-
-    // The value on a money button's label ("$20" or "25¢"), in cents.
-    static long ButtonValue(std::string_view buttonName) {
-        engine::GameObject* object = Object(buttonName);
-        const auto* label = object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
-        if (!label) {
-            ADD_FAILURE() << buttonName << " has no label";
-            return 0;
-        }
-        const std::string text = label->text;
-        const bool note = text.front() == '$';
-        return std::stol(note ? text.substr(1) : text) * (note ? 100 : 1);
-    }
-
-    // Counts `cents` of change onto the tray with the note and coin buttons, largest first.
-    void CountChange(long cents) {
-        std::vector<std::pair<std::string, long>> money;
-        for (const char* kind : {"NoteBtn_", "CoinBtn_"})
-            for (int i = 0; i < 5; ++i) {
-                const std::string name = kind + std::to_string(i);
-                money.emplace_back(name, ButtonValue(name));
-            }
-        std::sort(money.begin(), money.end(),
-                  [](const auto& a, const auto& b) { return a.second > b.second; });
-        for (const auto& [name, value] : money)
-            while (value > 0 && cents >= value) {
-                Tap(name);
-                cents -= value;
-            }
-        EXPECT_EQ(cents, 0);
-    }
 };
 
 TEST_F(CheckoutInputTest, AWholeSaleIsPlayedThroughTaps) {
@@ -121,9 +72,9 @@ TEST_F(CheckoutInputTest, AWholeSaleIsPlayedThroughTaps) {
         if (c.type == 1) {
             ASSERT_TRUE(gameplay->uiElements.cardPaymentPanel->ActiveSelf());
             const std::string typed = TextOf("TotalAmount").substr(1);
-            for (const char key : typed) Tap(std::string("KeyBtn_") + key);
+            for (const char key : typed) TapButton(std::string("KeyBtn_") + key);
             EXPECT_EQ(TextOf("InputTxtVisible"), "$ " + typed);
-            Tap("CardSubmitBtn");
+            TapButton("CardSubmitBtn");
         } else {
             ASSERT_TRUE(gameplay->uiElements.cashPaymentPanel->ActiveSelf());
             EXPECT_EQ(TextOf("ReceivedAmount"), "13.00");
@@ -131,14 +82,14 @@ TEST_F(CheckoutInputTest, AWholeSaleIsPlayedThroughTaps) {
             EXPECT_EQ(change, Cents(TextOf("ReceivedAmount")) - total);
             CountChange(change);
             EXPECT_EQ(TextOf("GivingAmount"), TextOf("ChangeAmount"));
-            Tap("CashSubmitBtn");
+            TapButton("CashSubmitBtn");
         }
 
         EXPECT_TRUE(gameplay->checkingCustomer.empty()) << "the payment completed";
         EXPECT_EQ(std::lround(StoredSave().GameCurrency * 100) - before, total);
         EXPECT_TRUE(customer->isFinalPosition) << "sent out";
         ASSERT_NE(Object("CheckoutBtn"), nullptr);
-        Tap("CheckoutBtn");
+        TapButton("CheckoutBtn");
         StepSeconds(0.6);
         EXPECT_EQ(gameplay->GameState(), GameStates::Free);
         EXPECT_TRUE(gameplay->uiElements.playerControls->ActiveSelf());

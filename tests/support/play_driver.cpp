@@ -1,0 +1,556 @@
+#include "support/play_driver.h"
+
+#include "platform/app/screen.h"
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/input/input_script.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer_bounds.h"
+#include "platform/ui/button.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/ui_system.h"
+#include "shop/shop.h"
+#include "shop/shop_rows.h"
+#include "state/item_data.h"
+#include "state/save_data.h"
+#include "store/aim/item.h"
+#include "store/aim/raycast_item.h"
+#include "store/cartons/delivery_box.h"
+#include "store/controller/gameplay.h"
+#include "store/customers/customer.h"
+#include "store/daycycle/store_badge.h"
+#include "store/furniture/items_container.h"
+#include "store/player/player_movement.h"
+#include "store/player/third_person_camera.h"
+#include "store/stocking/shelf_block.h"
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+
+namespace testsupport {
+namespace {
+
+// The open middle of the store every walk passes through: clear of the counter and the queue
+// (east, by the entrance), the service corner (west) and the furniture further in.
+constexpr glm::vec2 kHub{0.5f, 4.5f};
+// Round the counter: the serving side is reached along the east wall, south of the counter.
+constexpr glm::vec2 kCounterSouthWest{3.3f, 0.9f}, kCounterSouthEast{6.4f, 0.9f}, kCounterEast{6.4f, 3.0f},
+    kServingSpot{5.4f, 3.0f};
+constexpr float kLookTolerance = 0.5f;
+constexpr int kLookAttempts = 10;
+// The most one look stroke drags, in pixels (a stroke stays on the look pad).
+constexpr float kMaxStroke = 250.0f;
+
+QV_Gameplay& Store() {
+    return *QV_Gameplay::Instance();
+}
+
+glm::vec2 Floor(glm::vec3 p) {
+    return {p.x, p.z};
+}
+
+// Yaw (degrees about +Y, from +Z towards +X) and elevation (degrees, up positive).
+glm::vec2 YawPitch(glm::vec3 direction) {
+    direction = glm::normalize(direction);
+    return {glm::degrees(std::atan2(direction.x, direction.z)),
+            glm::degrees(std::asin(std::clamp(direction.y, -1.0f, 1.0f)))};
+}
+
+float WrapDegrees(float angle) {
+    angle = std::fmod(angle + 180.0f, 360.0f);
+    return (angle < 0 ? angle + 360.0f : angle) - 180.0f;
+}
+
+// The point the aim meets on an object: its collider's centre, else its renderers'.
+glm::vec3 AimCentre(const engine::GameObject& target) {
+    if (const auto* box = target.GetComponent<engine::BoxCollider>())
+        return target.GetTransform().TransformPoint(box->center);
+    if (const std::optional<engine::Bounds> bounds = engine::RendererBounds::OfObject(target))
+        return bounds->center;
+    return target.GetTransform().Position();
+}
+
+bool IsUp(const engine::Ref<engine::GameObject>& object) {
+    return object && object->ActiveInHierarchy();
+}
+
+bool ButtonShown(const engine::Ref<engine::Button>& button) {
+    return button && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable();
+}
+
+bool UnderNamed(const engine::Transform& t, std::string_view under) {
+    for (const engine::Transform* p = t.Parent(); p; p = p->Parent())
+        if (p->GetGameObject().Name() == under) return true;
+    return false;
+}
+
+// A shown, interactable button of that name that a tap at its centre reaches.
+engine::Button* TappableButton(std::string_view name, std::string_view under) {
+    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+        const engine::GameObject& object = button->GetGameObject();
+        if (object.Name() != name || !button->IsInteractable()) continue;
+        if (!under.empty() && !UnderNamed(button->GetTransform(), under)) continue;
+        if (!engine::UiSystem::IsOnTop(object, engine::UiSystem::ScreenPositionOf(object))) continue;
+        return button;
+    }
+    return nullptr;
+}
+
+bool ComputerShown() {
+    const QV_Shop* shop = QV_Shop::Instance();
+    const engine::GameObject* screen = shop ? engine::GameObject::Find("MainPanel") : nullptr;
+    return screen && screen->ActiveInHierarchy();
+}
+
+}  // namespace
+
+// [SECTION] Gestures
+
+bool PlayTest::Await(std::string_view step, std::string_view what, const std::function<bool()>& done,
+                     double seconds) {
+    if (StepUntil(done, seconds)) return true;
+    ADD_FAILURE() << step << ": " << what << " after " << seconds << " s";
+    return false;
+}
+
+bool PlayTest::Tap(std::string_view step, std::string_view name, std::string_view under, double seconds) {
+    engine::Button* button = nullptr;
+    const auto found = [&] { return (button = TappableButton(name, under)) != nullptr; };
+    if (!Await(step, fmt::format("no button {} to tap", name), found, seconds)) return false;
+    TapButton(*button);
+    return true;
+}
+
+bool PlayTest::Play(std::string_view step, const std::string& script, double seconds) {
+    std::string error;
+    std::optional<engine::InputScript> parsed = engine::InputScript::Parse(script, step, error);
+    if (!parsed) {
+        ADD_FAILURE() << step << ": " << error;
+        return false;
+    }
+    const std::size_t logged = LogLines().size();
+    engine::InputScriptPlayer::Install(std::move(*parsed));
+    const bool ended = StepUntil([] { return engine::InputScriptPlayer::Finished(); }, seconds);
+    // A failed line logs "<step>:<line number>: "<line>": <reason>".
+    const std::string failed = std::string(step) + ":";
+    for (std::size_t i = logged; i < LogLines().size(); ++i)
+        if (const std::string& line = LogLines()[i];
+            line.rfind(failed, 0) == 0 && line.size() > failed.size() &&
+            std::isdigit(static_cast<unsigned char>(line[failed.size()]))) {
+            ADD_FAILURE() << line;
+            return false;
+        }
+    if (!ended) ADD_FAILURE() << step << ": the input did not end within " << seconds << " s";
+    return ended;
+}
+
+void PlayTest::DragList(const engine::GameObject& row) {
+    const auto* list = row.GetComponentInParent<engine::ScrollRect>();
+    if (!list) {
+        ADD_FAILURE() << row.Name() << " is in no scroll list";
+        return;
+    }
+    // A finger low on the list, drawn up by half its height: the rows further down come up.
+    const engine::UiRect area = list->Viewport().PixelRect();
+    const glm::vec2 from{area.Center().x, area.Min().y + area.height * 0.2f};
+    const glm::vec2 by{0, area.height * 0.5f};
+    engine::Input::QueuePointerDown(from);
+    StepFrames(1);
+    for (int i = 1; i <= 10; ++i) {
+        engine::Input::QueuePointerMove(from + by * (static_cast<float>(i) / 10.0f));
+        StepFrames(1);
+    }
+    engine::Input::QueuePointerUp(from + by);
+    StepFrames(2);
+}
+
+bool PlayTest::TurnTo(std::string_view step, glm::vec3 point) {
+    for (int attempt = 0; attempt < kLookAttempts; ++attempt) {
+        const engine::Camera* camera = engine::Camera::Main();
+        const ThirdPersonCamera* look = Store()._ThirdPersonCamera.Get();
+        if (!camera || !look) {
+            ADD_FAILURE() << step << ": no view to turn";
+            return false;
+        }
+        const engine::Transform& eye = camera->GetTransform();
+        const glm::vec2 view = YawPitch(eye.Forward());
+        const glm::vec2 wanted = YawPitch(point - eye.Position());
+        const glm::vec2 off{WrapDegrees(wanted.x - view.x), wanted.y - view.y};
+        if (std::abs(off.x) <= kLookTolerance && std::abs(off.y) <= kLookTolerance) return true;
+        // Dragging right turns right; dragging up looks up.
+        const float perPixel = look->degreesPerPixel * look->sensitivity;
+        const glm::vec2 stroke = glm::clamp(off / perPixel, -kMaxStroke, kMaxStroke);
+        if (!Play(step, fmt::format("drag look {:.2f} {:.2f} 0.1", stroke.x, stroke.y))) return false;
+    }
+    ADD_FAILURE() << step << ": the view did not turn to (" << point.x << ", " << point.y << ", " << point.z
+                  << ")";
+    return false;
+}
+
+bool PlayTest::Walk(std::string_view step, const std::vector<glm::vec2>& path, float within) {
+    QV_Gameplay& store = Store();
+    const PlayerMovement* legs = store.myPlayer->GetGameObject().GetComponent<PlayerMovement>();
+    const float speed = legs ? legs->walkSpeed : 3.0f;
+    for (const glm::vec2 to : path) {
+        for (int attempt = 0;; ++attempt) {
+            const glm::vec2 at = Floor(store.myPlayer->Position());
+            const float distance = glm::distance(at, to);
+            if (distance <= within) break;
+            if (attempt >= 4) {
+                ADD_FAILURE() << step << ": stuck at (" << at.x << ", " << at.y << ") on the way to (" << to.x
+                              << ", " << to.y << ")";
+                return false;
+            }
+            const float eyeHeight = store.cameraTransform->Position().y;
+            if (!TurnTo(step, {to.x, eyeHeight, to.y})) return false;
+            if (!Play(step, fmt::format("key W {:.3f}", std::max(distance / speed, 1.0f / 30.0f))))
+                return false;
+            StepFrames(1);
+        }
+    }
+    return true;
+}
+
+bool PlayTest::TypeInto(std::string_view step, std::string_view field, const std::string& text) {
+    engine::GameObject* object = Object(field);
+    if (!object || !object->ActiveInHierarchy()) {
+        ADD_FAILURE() << step << ": no field " << field;
+        return false;
+    }
+    std::string script = fmt::format("tap {}\n", field);
+    for (int i = 0; i < 40; ++i) script += "key down Backspace\nkey up Backspace\n";
+    script += "type " + text + "\nkey down Return\nkey up Return\n";
+    return Play(step, script);
+}
+
+bool PlayTest::AimAt(std::string_view step, const engine::GameObject& target,
+                     const std::function<bool()>& armed) {
+    if (!TurnTo(step, AimCentre(target))) return false;
+    StepFrames(1);
+    if (armed()) return true;
+    ADD_FAILURE() << step << ": the view points at " << target.Name() << " but the store does not aim at it";
+    return false;
+}
+
+// [SECTION] Store tasks
+
+std::vector<glm::vec2> PlayTest::RouteTo(glm::vec2 to) const {
+    std::vector<glm::vec2> path;
+    const glm::vec2 at = Floor(Store().myPlayer->Position());
+    // Behind the counter the way out runs round its south end.
+    if (at.x > 4.8f && at.y < 5.0f) path = {{kCounterEast.x, at.y}, kCounterSouthEast, kCounterSouthWest};
+    path.push_back(kHub);
+    path.push_back(to);
+    return path;
+}
+
+bool PlayTest::CarryCarton(std::string_view step, QV_DeliveryBox& box) {
+    const engine::Ref<QV_DeliveryBox> carton(&box);
+    const glm::vec2 spot = Floor(box.GetTransform().Position());
+    glm::vec2 away = kHub - spot;
+    away = glm::length(away) > 0.01f ? glm::normalize(away) : glm::vec2(0, 1);
+    if (!Walk(step, RouteTo(spot + away * 1.5f))) return false;
+    if (!AimAt(step, box.GetGameObject(),
+               [&] { return carton && Store().deliveryBox.Get() == carton.Get(); }))
+        return false;
+    TapAim();
+    return Await(
+        step, "the carton is not in the hands", [&] { return carton && CarriedCarton() == carton.Get(); }, 2);
+}
+
+bool PlayTest::StockCarriedCarton(std::string_view step) {
+    QV_Gameplay& store = Store();
+    const engine::Ref<QV_DeliveryBox> carton(CarriedCarton());
+    if (!carton) {
+        ADD_FAILURE() << step << ": no carton in the hands";
+        return false;
+    }
+    if (!carton->IsOpen() && !Tap(step, "OpenBtn")) return false;
+    if (!Await(
+            step, "the carton did not open", [&] { return carton && carton->IsOpen(); }, 2))
+        return false;
+    const int itemID = carton->itemID;
+    const int kind = static_cast<int>(carton->shelfType);
+    while (carton && !carton->ItemList().empty()) {
+        QV_ShelfBlock* block = FreeBlockFor(kind, itemID);
+        if (!block) {
+            const QV_ItemData* product = store.GetItem(itemID);
+            ADD_FAILURE() << step << ": no free block for " << (product ? product->productName : "product");
+            return false;
+        }
+        const engine::Ref<QV_ShelfBlock> target(block);
+        const QV_ItemsContainer* piece = block->GetComponentInParent<QV_ItemsContainer>();
+        const glm::vec3 front = piece ? piece->GetTransform().Forward() : glm::vec3(0, 0, -1);
+        const glm::vec2 spot = Floor(AimCentre(block->GetGameObject())) + glm::normalize(Floor(front)) * 1.3f;
+        if (!Walk(step, RouteTo(spot))) return false;
+        if (!AimAt(step, block->GetGameObject(), [&] {
+                return target && store.shelfBlock.Get() == target.Get() &&
+                       ButtonShown(store.uiElements.placeBtn);
+            }))
+            return false;
+        // One tap a product; each flies onto the next free spot of the block.
+        while (carton && !carton->ItemList().empty() && target &&
+               (target->ItemList().empty() || target->CanAddItem())) {
+            const std::size_t left = carton->ItemList().size();
+            // A tap now and then does nothing (the aim blinks off the block while a product
+            // flies across the view); a player taps again.
+            bool took = false;
+            for (int tries = 0; tries < 5 && !took; ++tries) {
+                if (!Tap(step, "PlaceBtn")) return false;
+                took = StepUntil([&] { return !carton || carton->ItemList().size() < left; }, 1);
+            }
+            if (!took) {
+                ADD_FAILURE() << step << ": the place did not take a product (the prompt says \""
+                              << TextOf("InstructionTxt") << "\", " << left << " left, the block holds "
+                              << (target ? target->ItemList().size() : 0) << ", aimed block "
+                              << (store.shelfBlock ? store.shelfBlock->GetGameObject().Name() : "none")
+                              << " / " << (target ? target->GetGameObject().Name() : "none") << ", aimed "
+                              << (store.detectedItem ? store.detectedItem->GetGameObject().Name() : "none")
+                              << ")";
+                return false;
+            }
+        }
+    }
+    StepSeconds(1);  // the last products land
+    return true;
+}
+
+bool PlayTest::BinCarriedCarton(std::string_view step) {
+    const engine::Ref<QV_DeliveryBox> carton(CarriedCarton());
+    const engine::GameObject* bin = Object("Bin");
+    if (!carton || !bin) {
+        ADD_FAILURE() << step << ": no carton in the hands, or no bin";
+        return false;
+    }
+    const glm::vec2 binSpot = Floor(bin->GetTransform().Position());
+    std::vector<glm::vec2> path = RouteTo({binSpot.x, 4.0f});
+    path.push_back({binSpot.x, binSpot.y + 1.5f});
+    if (!Walk(step, path)) return false;
+    const engine::Ref<QV_RaycastItem> binTarget(bin->GetComponent<QV_RaycastItem>());
+    if (!AimAt(step, *bin, [&] { return Store().detectedItem.Get() == binTarget.Get(); })) return false;
+    if (!Tap(step, "ThrowBtn")) return false;
+    return Await(
+        step, "the carton is not in the bin", [&] { return !carton; }, 3);
+}
+
+bool PlayTest::SetPriceOn(std::string_view step, const QV_ShelfBlock& block) {
+    QV_Gameplay& store = Store();
+    const QV_ItemsContainer* piece = block.GetComponentInParent<QV_ItemsContainer>();
+    const glm::vec3 front = piece ? piece->GetTransform().Forward() : glm::vec3(0, 0, -1);
+    const glm::vec2 spot = Floor(AimCentre(block.GetGameObject())) + glm::normalize(Floor(front)) * 1.3f;
+    if (glm::distance(Floor(store.myPlayer->Position()), spot) > 0.3f && !Walk(step, RouteTo(spot)))
+        return false;
+    if (!AimAt(step, block.GetGameObject(), [&] { return ButtonShown(store.uiElements.setPriceBtn); }))
+        return false;
+    if (!Tap(step, "SetPriceBtn")) return false;
+    if (!Await(
+            step, "the price panel did not open", [&] { return IsUp(store.uiElements.itemPricePanel); }, 2))
+        return false;
+    if (!Tap(step, "PriceMinusBtn") || !Tap(step, "PriceConfirmBtn")) return false;
+    return Await(
+        step, "the price panel did not close", [&] { return !IsUp(store.uiElements.itemPricePanel); }, 2);
+}
+
+bool PlayTest::OpenComputer(std::string_view step) {
+    const engine::GameObject* computer = Object("Computer");
+    if (!computer) {
+        ADD_FAILURE() << step << ": no computer";
+        return false;
+    }
+    const glm::vec2 spot = Floor(computer->GetTransform().Position());
+    if (!Walk(step, RouteTo({spot.x, spot.y + 1.3f}))) return false;
+    const engine::Ref<QV_RaycastItem> laptop(computer->GetComponent<QV_RaycastItem>());
+    if (!AimAt(step, *computer, [&] { return Store().detectedItem.Get() == laptop.Get(); })) return false;
+    TapAim();
+    return Await(step, "the computer's screen did not show", ComputerShown, 2);
+}
+
+bool PlayTest::BuyLicence(std::string_view step, int index) {
+    QV_Shop* shop = QV_Shop::Instance();
+    if (!Tap(step, "ManageTab") || !Tap(step, "LicensesTab")) return false;
+    StepFrames(2);
+    if (index < 0 || index >= static_cast<int>(shop->linceseList.size()) || !shop->linceseList[index]) {
+        ADD_FAILURE() << step << ": no licence row " << index;
+        return false;
+    }
+    const engine::Ref<QV_LicenseSlot> row = shop->linceseList[static_cast<std::size_t>(index)];
+    const engine::Ref<engine::Button> buy = row->purchaseBtn;
+    if (!Await(
+            step, "the licence's Buy is not shown", [&] { return ButtonShown(buy); }, 2))
+        return false;
+    TapButton(*buy);
+    return Await(
+        step, "the licence was not bought", [&] { return shop->LicensePurchased(index); }, 2);
+}
+
+bool PlayTest::OrderPack(std::string_view step, int itemID) {
+    QV_Shop* shop = QV_Shop::Instance();
+    if (!Tap(step, "ProductsTab")) return false;
+    StepFrames(2);
+    engine::Ref<QV_ItemSlot> row;
+    for (const engine::Ref<QV_ItemSlot>& r : shop->itemList)
+        if (r && r->itemData && r->itemData->itemID == itemID) row = r;
+    if (!row) {
+        ADD_FAILURE() << step << ": no product row for " << itemID;
+        return false;
+    }
+    const engine::Ref<engine::Button> add = row->cartBtn;
+    const auto reachable = [&] {
+        return ButtonShown(add) &&
+               engine::UiSystem::IsOnTop(add->GetGameObject(), engine::UiSystem::ScreenPositionOf(*add));
+    };
+    // Further down the list the row is scrolled up into view with drags on the list.
+    for (int drag = 0; drag < 20 && !reachable(); ++drag) DragList(add->GetGameObject());
+    if (!Await(step, "the product's Add to cart is not reachable", reachable, 2)) return false;
+    const float before = SaveData::Instance().GameCurrency;
+    TapButton(*add);
+    if (!Tap(step, "BuyBtn")) return false;
+    if (!Await(
+            step, "the cart was not paid", [&] { return SaveData::Instance().GameCurrency < before; }, 2))
+        return false;
+    if (!Tap(step, "CloseBtn", "Header")) return false;
+    return Await(
+        step, "the computer did not close", [] { return !ComputerShown(); }, 2);
+}
+
+bool PlayTest::TapSign(std::string_view step) {
+    QV_Gameplay& store = Store();
+    QV_StoreBadge* badge = store.storeBadge.Get();
+    if (!Await(
+            step, "the sign does not show",
+            [&] { return badge && IsUp(engine::Ref<engine::GameObject>(&badge->GetGameObject())); }, 3))
+        return false;
+    const engine::GameObject& sign = store.storeBadge->GetGameObject();
+    const glm::vec2 spot = Floor(sign.GetTransform().Position());
+    if (!Walk(step, RouteTo({spot.x - 0.5f, spot.y + 1.5f}))) return false;
+    const engine::Ref<QV_RaycastItem> target(sign.GetComponent<QV_RaycastItem>());
+    if (!AimAt(step, sign, [&] { return store.detectedItem.Get() == target.Get(); })) return false;
+    TapAim();
+    return true;
+}
+
+bool PlayTest::StepBehindCounter(std::string_view step) {
+    QV_Gameplay& store = Store();
+    const engine::GameObject* counter = Object("CashCounter");
+    if (!counter) {
+        ADD_FAILURE() << step << ": no counter";
+        return false;
+    }
+    const glm::vec2 at = Floor(store.myPlayer->Position());
+    if (glm::distance(at, kServingSpot) > 0.3f) {
+        std::vector<glm::vec2> path{kHub, kCounterSouthWest, kCounterSouthEast, kCounterEast, kServingSpot};
+        if (at.x > 4.8f && at.y < 5.0f) path = {{kCounterEast.x, at.y}, kCounterEast, kServingSpot};
+        if (!Walk(step, path)) return false;
+    }
+    const engine::Ref<QV_RaycastItem> target(counter->GetComponent<QV_RaycastItem>());
+    if (!AimAt(step, *counter, [&] { return store.detectedItem.Get() == target.Get(); })) return false;
+    TapAim();
+    if (!Await(
+            step, "the view did not move over the counter",
+            [&] { return store.GameState() == GameStates::CheckOut; }, 2))
+        return false;
+    StepSeconds(0.6);  // the view's glide
+    return true;
+}
+
+bool PlayTest::ServeHead(std::string_view step, double seconds) {
+    QV_Gameplay& store = Store();
+    engine::Ref<QV_Customer> head;
+    const auto laidOut = [&] {
+        if (store.checkingCustomer.empty() || !store.checkingCustomer.front()) return false;
+        head = store.checkingCustomer.front();
+        return store.itemsCount > 0 && store.itemsCount == static_cast<int>(head->ItemsList().size());
+    };
+    if (!Await(step, "nobody laid products out on the counter", laidOut, seconds)) return false;
+    StepSeconds(1);  // the products' flights land
+    const std::vector<engine::Ref<QV_Item>> laid = head->ItemsList();
+    for (const engine::Ref<QV_Item>& item : laid) {
+        if (!item || item->IsScanned()) continue;
+        const glm::vec3 p = engine::Camera::Main()->WorldToScreenPoint(AimCentre(item->GetGameObject()));
+        TapPoint({p.x, p.y});
+        if (!Await(
+                step, "a tap on a product did not scan it", [&] { return !item || item->IsScanned(); }, 1))
+            return false;
+    }
+    engine::GameObject* money = head && head->currencyPos ? &head->currencyPos->GetGameObject() : nullptr;
+    if (!Await(
+            step, "the customer holds out no money", [&] { return money && money->ActiveInHierarchy(); }, 3))
+        return false;
+    StepSeconds(0.5);  // the arm's reach
+    const glm::vec3 p = engine::Camera::Main()->WorldToScreenPoint(AimCentre(*money));
+    TapPoint({p.x, p.y});
+    const GameplayUI& ui = store.uiElements;
+    if (!Await(
+            step, "the tap on the money opened no payment",
+            [&] { return IsUp(ui.cardPaymentPanel) || IsUp(ui.cashPaymentPanel); }, 2))
+        return false;
+    if (IsUp(ui.cardPaymentPanel)) {
+        std::string script;
+        for (const char key : TextOf("TotalAmount").substr(1)) script += fmt::format("tap KeyBtn_{}\n", key);
+        if (!Play(step, script)) return false;
+        if (!Tap(step, "CardSubmitBtn")) return false;
+    } else {
+        CountChange(Cents(TextOf("ChangeAmount")));
+        if (!Tap(step, "CashSubmitBtn")) return false;
+    }
+    return Await(
+        step, "the payment was not taken",
+        [&] { return store.checkingCustomer.empty() || store.checkingCustomer.front() != head; }, 2);
+}
+
+bool PlayTest::LeaveCounter(std::string_view step) {
+    if (!Tap(step, "CheckoutBtn")) return false;
+    return Await(
+        step, "the view did not come back",
+        [] { return Store().GameState() == GameStates::Free && IsUp(Store().uiElements.playerControls); }, 2);
+}
+
+// [SECTION] Reading the store
+
+QV_DeliveryBox* PlayTest::CarriedCarton() {
+    const engine::Transform* hands = Store().itemPoint.Get();
+    for (QV_DeliveryBox* box : engine::FindObjectsOfType<QV_DeliveryBox>())
+        if (box->GetTransform().Parent() == hands) return box;
+    return nullptr;
+}
+
+std::vector<QV_DeliveryBox*> PlayTest::LyingCartons() {
+    std::vector<QV_DeliveryBox*> lying;
+    const engine::Transform* hands = Store().itemPoint.Get();
+    for (QV_DeliveryBox* box : engine::FindObjectsOfType<QV_DeliveryBox>())
+        if (box->GetTransform().Parent() != hands) lying.push_back(box);
+    return lying;
+}
+
+QV_ShelfBlock* PlayTest::FreeBlockFor(int shelfType, int itemID) {
+    for (const engine::Ref<QV_ItemsContainer>& piece : Store().itemsContainers)
+        if (piece)
+            for (const engine::Ref<QV_ShelfBlock>& block : piece->blocksList)
+                if (block && static_cast<int>(block->shelfType) == shelfType &&
+                    (block->ItemID() == 0 ||
+                     (block->ItemID() == itemID && (!block->HasItems() || block->CanAddItem()))))
+                    return block.Get();
+    return nullptr;
+}
+
+QV_ShelfBlock* PlayTest::StockedBlock() {
+    for (const engine::Ref<QV_ItemsContainer>& piece : Store().itemsContainers)
+        if (piece)
+            for (const engine::Ref<QV_ShelfBlock>& block : piece->blocksList)
+                if (block && block->HasItems()) return block.Get();
+    return nullptr;
+}
+
+bool PlayTest::AtObjective(ObjectiveType type) {
+    const QV_Gameplay* store = QV_Gameplay::Instance();
+    return store && store->CurrentObjective() == type;
+}
+
+}  // namespace testsupport
