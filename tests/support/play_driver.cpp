@@ -7,6 +7,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer_bounds.h"
+#include "platform/services/ad_screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_system.h"
@@ -120,7 +121,16 @@ bool PlayTest::Await(std::string_view step, std::string_view what, const std::fu
     return false;
 }
 
+bool PlayTest::WaitOutAd(std::string_view step) {
+    const auto clear = [this] {
+        const engine::GameObject* notice = Store().uiElements.adPanel.Get();
+        return !engine::AdScreen::IsOpen() && !(notice && notice->ActiveInHierarchy());
+    };
+    return Await(step, "an ad or its notice is still up", clear, 30);
+}
+
 bool PlayTest::Tap(std::string_view step, std::string_view name, std::string_view under, double seconds) {
+    if (!WaitOutAd(step)) return false;
     engine::Button* button = nullptr;
     const auto found = [&] { return (button = TappableButton(name, under)) != nullptr; };
     if (!Await(step, fmt::format("no button {} to tap", name), found, seconds)) return false;
@@ -472,6 +482,7 @@ bool PlayTest::ServeHead(std::string_view step, double seconds) {
     StepSeconds(1);  // the products' flights land
     const std::vector<engine::Ref<QV_Item>> laid = head->ItemsList();
     for (const engine::Ref<QV_Item>& item : laid) {
+        if (!WaitOutAd(step)) return false;
         if (!item || item->IsScanned()) continue;
         const glm::vec3 p = engine::Camera::Main()->WorldToScreenPoint(AimCentre(item->GetGameObject()));
         TapPoint({p.x, p.y});
@@ -484,6 +495,7 @@ bool PlayTest::ServeHead(std::string_view step, double seconds) {
             step, "the customer holds out no money", [&] { return money && money->ActiveInHierarchy(); }, 3))
         return false;
     StepSeconds(0.5);  // the arm's reach
+    if (!WaitOutAd(step)) return false;
     const glm::vec3 p = engine::Camera::Main()->WorldToScreenPoint(AimCentre(*money));
     TapPoint({p.x, p.y});
     const GameplayUI& ui = store.uiElements;

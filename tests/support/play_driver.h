@@ -30,6 +30,9 @@ protected:
     /// Waits (at most `seconds`) for a shown, interactable button of that name (under an
     /// object named `under`, when given) that is on top at its centre, then taps it.
     bool Tap(std::string_view step, std::string_view name, std::string_view under = {}, double seconds = 5);
+    /// Waits, as a player does, while an ad's notice or an ad covers the game (an interstitial
+    /// after a sale, say); false when one stays up past 30 s.
+    bool WaitOutAd(std::string_view step);
     /// Plays an input script given as text to its end (at most `seconds`); a line that fails
     /// fails the step with the script's message.
     bool Play(std::string_view step, const std::string& script, double seconds = 30);
