@@ -86,6 +86,22 @@ TEST_F(LanguageManagerTest, ChangingLanguageRefreshesTextsUntilTheyAreDestroyed)
     m->ChangeLanguage(1);  // no subscriber left to touch
 }
 
+TEST_F(LanguageManagerTest, ATextStartedWithoutAManagerFollowsOneOnceShownAgain) {
+    // A panel kept across loads has its first frame where no manager is.
+    engine::Text* notice = MakeText("Key_Day", "authored");
+    StepFrames(1);
+    EXPECT_EQ(notice->text.Get(), "authored");
+    LanguageManager* m = MakeManager();
+    StepFrames(1);
+    m->ChangeLanguage(static_cast<int>(LanguageType::Japanese));
+    EXPECT_EQ(notice->text.Get(), "authored") << "it looks for a manager again only when shown";
+    notice->GetGameObject().SetActive(false);
+    notice->GetGameObject().SetActive(true);
+    EXPECT_EQ(notice->text.Get(), "日");
+    m->ChangeLanguage(static_cast<int>(LanguageType::English));
+    EXPECT_EQ(notice->text.Get(), "Day") << "and follows the language from then on";
+}
+
 TEST_F(LanguageManagerTest, InstanceFallsBackToTheFirstManagerFoundAndKeepsIt) {
     EXPECT_EQ(LanguageManager::Instance(), nullptr);
     LanguageManager* m = MakeManager();
