@@ -216,3 +216,36 @@ TEST_F(DataToolTest, OpenSheetPrintsTheEditPageAndDownloadGivesTheTab) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DataToolCharacters, SyncFillsTheCharacterTableAndAConversionErrorChangesNothing) {
+    const fs::path folder = fs::temp_directory_path() / ("brevant-characters-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path asset = folder / "character_config_list.json";
+    const std::string before = ReadFile(engine::AssetPath("tools/character_config_list.json"));
+    WriteFile(asset, before);
+    const fs::path csv = folder / "tab.csv";
+
+    WriteFile(csv, "characterName,unlockType,upgradeCost\r\nname,how,costs\r\nBob,coin,1\r\n");
+    const RunResult failed = RunTool({"sync", asset.string(), "--csv", csv.string()});
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_NE(failed.err.find("row 3, column 2 (unlockType) \"coin\""), std::string::npos) << failed.err;
+    EXPECT_EQ(ReadFile(asset), before);
+
+    WriteFile(
+        csv,
+        "characterName,unlockType,upgradeCost\r\nname,how,costs\r\nBob,Coin,3;5;8\r\n,,\r\nAmy,Gem,\r\n");
+    const RunResult synced = RunTool({"sync", asset.string(), "--csv", csv.string()});
+    ASSERT_EQ(synced.code, 0) << synced.err;
+    EXPECT_EQ(
+        ReadFile(asset),
+        "{\n  \"sheetId\": \"\",\n  \"gridId\": \"\",\n  \"characters\": [\n    {\n"
+        "      \"characterName\": \"Bob\",\n      \"characterAvatar\": \"\",\n      \"hp\": \"\",\n"
+        "      \"damage\": \"\",\n      \"unlockLevel\": \"\",\n      \"unlockType\": \"Coin\",\n"
+        "      \"unlockCost\": \"\",\n      \"upgradeCost\": [\n        3,\n        5,\n        8\n      ]\n"
+        "    }\n  ]\n}\n");
+    fs::remove_all(folder);
+}
+
+}  // namespace
