@@ -12,6 +12,7 @@
 #include "tools/fill_data.h"
 #include "tools/key_config_list.h"
 #include "tools/language_commands.h"
+#include "tools/saved_language.h"
 #include "tools/sheet_tab.h"
 
 #include <charconv>
@@ -32,6 +33,11 @@ const char* const kDataToolUsage =
     "                                        refill the translation table from its tab, drop rows\n"
     "                                        without a key, then write every key to the key list\n"
     "  enter-keys [ASSET]                    write the translation table's keys to its key list\n"
+    "  save-language-data [ASSET]            export the translation table's rows to GoogleSheet.json\n"
+    "                                        in the data folder\n"
+    "  load-language-data                    read that export back and report its rows\n"
+    "  new KIND [FILE]                       write an empty asset (CharacterConfigList, KeyConfigList\n"
+    "                                        or LanguageConfigList; FILE defaults to KIND.json)\n"
     "Options:\n"
     "  --base-url URL   the spreadsheet service (default $BREVANT_SHEETS_URL or https://docs.google.com)\n"
     "  --timeout S      the download's time limit in seconds (default 60)\n"
@@ -246,6 +252,51 @@ int EnterKeysCommand(const CommandLine& line) {
     return 0;
 }
 
+int SaveLanguageData(const CommandLine& line, std::ostream& out) {
+    const auto table = LoadAsset<LanguageConfigList>(AssetArgument(line, false));
+    SaveLanguages(table);
+    const std::string path = LanguageDataFilePath();
+    std::string error;
+    if (!engine::WriteFileAtomically(path, engine::ToJson(SavedLanguage::Instance()) + "\n", &error))
+        throw Failure{error};
+    out << SavedLanguage::Instance().languages.size() << " rows written to " << path << '\n';
+    return 0;
+}
+
+int LoadLanguageData(const CommandLine& line, std::ostream& out) {
+    if (!line.positional.empty()) throw UsageError{"load-language-data takes no argument"};
+    const std::string path = LanguageDataFilePath();
+    const auto holder = LoadAsset<SavedLanguage>(path);
+    out << holder.languages.size() << " rows in " << path << '\n';
+    return 0;
+}
+
+template <class T>
+void WriteNewAsset(const std::string& path) {
+    // Never over an existing asset: its rows would be lost.
+    if (std::filesystem::exists(path)) throw Failure{path + " already exists"};
+    WriteAsset(path, T{});
+}
+
+int NewAsset(const CommandLine& line, std::ostream& out) {
+    if (line.positional.empty() || line.positional.size() > 2)
+        throw UsageError{"new needs a KIND and at most one FILE"};
+    const std::string& kind = line.positional[0];
+    const std::string path = line.positional.size() == 2 ? line.positional[1] : kind + ".json";
+    if (kind == "CharacterConfigList") {
+        WriteNewAsset<CharacterConfigList>(path);
+    } else if (kind == "KeyConfigList") {
+        WriteNewAsset<KeyConfigList>(path);
+    } else if (kind == "LanguageConfigList") {
+        WriteNewAsset<LanguageConfigList>(path);
+    } else {
+        throw UsageError{"unknown KIND " + kind +
+                         " (CharacterConfigList, KeyConfigList or LanguageConfigList)"};
+    }
+    out << path << '\n';
+    return 0;
+}
+
 // Logs go to stderr only with --verbose; the previous setting comes back afterwards.
 class LogScope {
 public:
@@ -281,6 +332,9 @@ int RunDataTool(const std::vector<std::string>& args, std::ostream& out, std::os
         if (line.command == "sync") return SyncCharacters(line);
         if (line.command == "sync-translations") return SyncTranslations(line);
         if (line.command == "enter-keys") return EnterKeysCommand(line);
+        if (line.command == "save-language-data") return SaveLanguageData(line, out);
+        if (line.command == "load-language-data") return LoadLanguageData(line, out);
+        if (line.command == "new") return NewAsset(line, out);
         throw UsageError{"unknown command " + line.command};
     } catch (const UsageError& usage) {
         err << "brevant-data: " << usage.message << " (see brevant-data --help)\n";

@@ -8,6 +8,7 @@
 #include "platform/storage/data_asset.h"
 #include "support/loopback_http_server.h"
 #include "tools/key_config_list.h"
+#include "tools/saved_language.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,49 @@ TEST(DataToolCharacters, SyncFillsTheCharacterTableAndAConversionErrorChangesNot
         "      \"damage\": \"\",\n      \"unlockLevel\": \"\",\n      \"unlockType\": \"Coin\",\n"
         "      \"unlockCost\": \"\",\n      \"upgradeCost\": [\n        3,\n        5,\n        8\n      ]\n"
         "    }\n  ]\n}\n");
+    fs::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataToolExport, SaveLanguageDataAppendsEveryRunAndLoadReadsItBack) {
+    const fs::path folder = fs::temp_directory_path() / ("brevant-export-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    ::setenv("BREVANT_DATA_DIR", folder.c_str(), 1);
+    SavedLanguage::ResetForTests();
+    const std::string table = engine::AssetPath(LanguageConfigList::kAssetPath);
+    LanguageConfigList shipped;
+    ASSERT_TRUE(engine::FromJsonOverwrite(ReadFile(table), shipped));
+
+    ASSERT_EQ(RunTool({"save-language-data", table}).code, 0);
+    const RunResult second = RunTool({"save-language-data", table});
+    ASSERT_EQ(second.code, 0) << second.err;
+    const auto& rows = SavedLanguage::Instance().languages;
+    const std::size_t n = shipped.languages.size();
+    ASSERT_EQ(rows.size(), 2 * n);
+    EXPECT_EQ(rows[n].Order, "0");
+    EXPECT_EQ(rows[n + 1].Keys, shipped.languages[1].Keys);
+    EXPECT_EQ(rows[2 * n - 1].Order, std::to_string(n - 1));
+
+    const RunResult load = RunTool({"load-language-data"});
+    EXPECT_EQ(load.code, 0) << load.err;
+    EXPECT_EQ(load.out.rfind(std::to_string(2 * n) + " rows in ", 0), 0u) << load.out;
+
+    SavedLanguage::ResetForTests();
+    ::unsetenv("BREVANT_DATA_DIR");
+    fs::remove_all(folder);
+}
+
+TEST(DataToolExport, NewWritesAnEmptyAssetButNeverOverAnExistingOne) {
+    const fs::path folder = fs::temp_directory_path() / ("brevant-new-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path asset = folder / "KeyConfigList.json";
+    ASSERT_EQ(RunTool({"new", "KeyConfigList", asset.string()}).code, 0);
+    EXPECT_EQ(ReadFile(asset), "{\n  \"keys\": []\n}\n");
+    EXPECT_EQ(RunTool({"new", "KeyConfigList", asset.string()}).code, 1);
+    EXPECT_EQ(RunTool({"new", "Nothing", asset.string()}).code, 2);
     fs::remove_all(folder);
 }
 
