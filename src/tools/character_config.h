@@ -2,6 +2,7 @@
 // The character table the authors keep in a spreadsheet tab (nothing in the game reads it yet):
 // the tab's address and one row per character.
 
+#include "platform/storage/asset_name.h"
 #include "platform/storage/enum_names.h"
 #include "platform/storage/record_fields.h"
 
@@ -21,7 +22,7 @@ struct engine::EnumNames<UnlockType> {
 /// One character row. `characterAvatar` names a sprite, which the front end draws by name.
 struct CharacterConfig {
     std::string characterName;
-    std::string characterAvatar;
+    engine::AssetName<engine::AssetKind::Sprite> characterAvatar;
     std::string hp;
     std::string damage;
     std::string unlockLevel;

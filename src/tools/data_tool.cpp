@@ -2,8 +2,10 @@
 
 #include "tools/data_tool.h"
 
+#include "content/scenes.h"
 #include "localization/language_config.h"
 #include "platform/app/log.h"
+#include "platform/core/context.h"
 #include "platform/editor/asset_json.h"
 #include "platform/editor/atomic_file.h"
 #include "platform/editor/browser.h"
@@ -176,6 +178,9 @@ std::vector<T> FillFromTab(const SheetSource& source, const SheetAddress& addres
     if (source.verbose)
         for (const std::string_view record : ReadGoogleSheets::SmartSplit(text)) engine::Debug::Log(record);
     if (!HeaderNamesAField<T>(table)) throw Failure{"the tab's first row names no field of the table"};
+    // Reference fields look their assets up in the registries the game's content fills.
+    engine::ScopedContext context;
+    content::RegisterContent();
     std::vector<T> records;
     FillError fillError;
     if (!FillData(table, records, &fillError)) throw Failure{fillError.Describe()};

@@ -5,6 +5,8 @@
 // can be set. The whole tab is converted before anything is handed back.
 
 #include "platform/app/log.h"
+#include "platform/editor/asset_database.h"
+#include "platform/storage/asset_name.h"
 #include "platform/storage/enum_names.h"
 #include "platform/storage/record_fields.h"
 #include "tools/cell_conversion.h"
@@ -38,6 +40,16 @@ struct IsVector<std::vector<T, A>> : std::true_type {};
 
 std::string WithoutCarriageReturns(std::string_view text);
 
+// Lists of asset references are filled for every kind but audio clips, which are left as they are.
+template <class E>
+constexpr bool IsFilledAssetElement() {
+    if constexpr (engine::kIsAssetName<E>) {
+        return E::kKind != engine::AssetKind::AudioClip;
+    } else {
+        return false;
+    }
+}
+
 // Converts one non-empty cell into `field`; false with `message` when it cannot.
 template <class F>
 bool ConvertCell(std::string_view text, F& field, std::string& message) {
@@ -47,6 +59,8 @@ bool ConvertCell(std::string_view text, F& field, std::string& message) {
         for (const std::string_view piece : cells::SplitPieces(text)) {
             if constexpr (std::is_same_v<E, std::string>) {
                 if (!piece.empty()) list.emplace_back(piece);
+            } else if constexpr (IsFilledAssetElement<E>()) {
+                if (!piece.empty()) list.push_back(engine::AssetDatabase::Find<E::kKind>(piece));
             } else if constexpr (std::is_same_v<E, int> || std::is_same_v<E, float> || engine::NamedEnum<E>) {
                 E element{};
                 if (!ConvertCell(piece, element, message)) {
@@ -77,6 +91,10 @@ bool ConvertCell(std::string_view text, F& field, std::string& message) {
             return false;
         }
         field = *value;
+        return true;
+    } else if constexpr (engine::kIsAssetName<F>) {
+        // A name that matches no asset gives none, as an editor's reference would.
+        field = engine::AssetDatabase::Find<F::kKind>(text);
         return true;
     } else if constexpr (std::is_same_v<F, glm::vec4>) {
         field = cells::ParseColor(text);

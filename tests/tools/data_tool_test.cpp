@@ -128,11 +128,11 @@ TEST_F(DataToolTest, SyncOfTheShippedTabRoundTripsTheTable) {
     for (std::size_t i = 0; i < keys.keys.size(); ++i) EXPECT_EQ(keys.keys[i], shipped.languages[i].Keys);
 
     // The game's strict loader takes the refreshed table.
+    // (Only this copy is unloaded: other assets stay, as the catalogue points into them.)
     ::setenv("BREVANT_ASSETS_DIR", folder.c_str(), 1);
-    engine::DataAssets::ResetForTests();
     std::vector<std::string> errors;
     EXPECT_NE(LanguageConfigList::Load(errors), nullptr) << (errors.empty() ? "" : errors.front());
-    engine::DataAssets::ResetForTests();
+    engine::DataAssets::Unload(LanguageConfigList::kAssetPath);
     ::unsetenv("BREVANT_ASSETS_DIR");
 }
 

@@ -29,6 +29,10 @@ struct EveryKind {
     std::vector<float> rates;
     std::vector<std::string> tags;
     std::vector<UnlockType> unlocks;
+    engine::AssetName<engine::AssetKind::Sprite> icon;
+    engine::AssetName<engine::AssetKind::Material> material;
+    std::vector<engine::AssetName<engine::AssetKind::Sprite>> icons;
+    std::vector<engine::AssetName<engine::AssetKind::AudioClip>> clips;
     std::string hidden;  // not in the field list: never set
 
     static constexpr auto Fields() {
@@ -38,7 +42,9 @@ struct EveryKind {
                                  Field("unlock", &EveryKind::unlock), Field("place", &EveryKind::place),
                                  Field("tint", &EveryKind::tint), Field("costs", &EveryKind::costs),
                                  Field("rates", &EveryKind::rates), Field("tags", &EveryKind::tags),
-                                 Field("unlocks", &EveryKind::unlocks));
+                                 Field("unlocks", &EveryKind::unlocks), Field("icon", &EveryKind::icon),
+                                 Field("material", &EveryKind::material), Field("icons", &EveryKind::icons),
+                                 Field("clips", &EveryKind::clips));
     }
 };
 
@@ -90,6 +96,10 @@ TEST(FillData, ConvertsEachKindOfField) {
          }},
         {"unlocks", "Ads;", false, nullptr},
         {"name", "\"two\r\nlines\"", true, [](const EveryKind& r) { EXPECT_EQ(r.name, "two\nlines"); }},
+        {"icon", "Coin_Icon", true, [](const EveryKind& r) { EXPECT_EQ(r.icon.name, "Coin_Icon"); }},
+        {"material", "No_Such_Material", true, [](const EveryKind& r) { EXPECT_EQ(r.material.name, ""); }},
+        {"icons", "a;;b", true, [](const EveryKind& r) { EXPECT_EQ(r.icons.size(), 2u); }},
+        {"clips", "a;b", true, [](const EveryKind& r) { EXPECT_TRUE(r.clips.empty()); }},
         {"hidden", "x", true, [](const EveryKind& r) { EXPECT_EQ(r.hidden, ""); }},
         {"Count", "7", true, [](const EveryKind& r) { EXPECT_EQ(r.count, 0); }},
     };
