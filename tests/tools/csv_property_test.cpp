@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+// GCC 12 warns falsely inside <regex> when optimising (std::function moved in its automaton).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <string>
 #include <vector>
 
