@@ -5,8 +5,9 @@
 // writes the text straight into one string (JsonTextWriter, json_text.h), WriteJsonValue builds
 // an nlohmann tree instead; DumpJson of that tree gives the same text.
 //
-// Supported field types: bool, integers, enums, float, double, std::string, glm::vec3 (an object
-// with x, y, z), records (objects) and std::vector of any of these (arrays). An enum with names
+// Supported field types: bool, integers, enums, float, double, std::string, AssetName (its name
+// as a string), glm::vec3 (an object with x, y, z), records (objects) and std::vector of any of these
+// (arrays). An enum with names
 // (`EnumNames`, enum_names.h) is written as its name and read from its name or its number; any
 // other enum is stored as its integer. Reading follows one rule everywhere: a present key
 // overwrites, a missing key keeps the old value, an unknown key is ignored, a list is replaced
@@ -24,6 +25,7 @@
 // Elements of a list of records start as default-constructed records, so their missing keys take
 // the record's defaults.
 
+#include "platform/storage/asset_name.h"
 #include "platform/storage/enum_names.h"
 #include "platform/storage/json_number.h"
 #include "platform/storage/json_text.h"
@@ -345,6 +347,8 @@ void WriteValue(const T& value, Writer& writer, JsonWriteContext& context) {
         }
     } else if constexpr (std::is_same_v<T, std::string>) {
         writer.String(value);
+    } else if constexpr (kIsAssetName<T>) {
+        writer.String(value.name);
     } else if constexpr (std::is_same_v<T, glm::vec3>) {
         writer.BeginObject();
         const std::string_view names[] = {"x", "y", "z"};
@@ -435,6 +439,8 @@ bool ReadValue(const nlohmann::ordered_json& json, T& out, JsonReadContext& cont
         }
         out = json.get_ref<const std::string&>();
         return true;
+    } else if constexpr (kIsAssetName<T>) {
+        return ReadValue(json, out.name, context);
     } else if constexpr (std::is_same_v<T, glm::vec3>) {
         if (!json.is_object()) {
             ReportWrongType(context, "an object with x, y, z", json);
