@@ -6,6 +6,7 @@
 #include "content/hud_widgets.h"
 #include "content/store_computer_rows.h"
 #include "content/store_scene_parts.h"
+#include "content/ui_effects.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "shop/shop.h"
@@ -13,6 +14,7 @@
 #include "store/controller/gameplay.h"
 
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -44,6 +46,11 @@ RectTransform& ModalPanel(const std::string& name, RectTransform& root, glm::vec
     return *card;
 }
 
+/// A first-run panel's parts pop in one after another each time it is shown.
+void CardEntrance(GameObject& panel, ItemList items, float gap) {
+    AddEntrance(panel, std::move(items), {.scaleTime = 0.25f, .nextScaleDelay = gap});
+}
+
 Text& Title(RectTransform& card, const char* key) {
     Text* title = Label("Title", card, {0.5f, 1}, {0, -70}, {card.SizeDelta().x - 60, 80}, 52);
     title->fontStyle = FontStyle::Bold;
@@ -55,6 +62,7 @@ void BuildLanguagePanel(QV_Shop& shop, QV_Gameplay& gameplay, RectTransform& roo
     RectTransform& card = ModalPanel("LanguagePanel", root, {1300, 800}, shop.uiElements.languagePanel);
     Title(card, "Key_Choose_Language");
     const Ref<QV_Gameplay> controller(&gameplay);
+    std::vector<GameObject*> buttons;
     for (int i = 0; i < static_cast<int>(kLanguageKeys.size()); ++i) {
         const float x = -390 + 390.0f * static_cast<float>(i % 3);
         const float y = 180 - 110.0f * static_cast<float>(i / 3);
@@ -63,17 +71,23 @@ void BuildLanguagePanel(QV_Shop& shop, QV_Gameplay& gameplay, RectTransform& roo
         button->onClick.AddCall(Ref<Object>(&gameplay), [controller, i] {
             if (QV_Gameplay* g = controller.Get()) g->SwitchLanguage(i);
         });
+        buttons.push_back(&button->GetGameObject());
     }
     Button* next = MakeButton("ContinueBtn", card, {0.5f, 0}, {0, 80}, {420, 100}, "Key_Btn_Continue", kOkColour);
     OnShopClick(*next, shop, [](QV_Shop& s) {
         if (GameObject* panel = s.uiElements.languagePanel.Get()) panel->SetActive(false);
         s.CloseLanguagePanel();
     });
+    AddButtonGroup(card.GetGameObject(), buttons, AnimType::ScaleOnly, 0, 0.25f, "btn_language",
+                   "btn_language_pressed");
+    ItemList popping(buttons.begin(), buttons.end());
+    popping.emplace_back(&next->GetGameObject());
+    CardEntrance(*shop.uiElements.languagePanel, std::move(popping), 0.06f);
 }
 
 void BuildNamePanel(QV_Shop& shop, RectTransform& root) {
     RectTransform& card = ModalPanel("NamePanel", root, {1100, 560}, shop.uiElements.namePanel);
-    Title(card, "Key_Name_Store");
+    Text& title = Title(card, "Key_Name_Store");
 
     RectTransform* box = Rect("NameInput", card, {0.5f, 0.5f}, {0, 20}, {800, 110});
     Panel(*box, {0.95f, 0.95f, 0.92f, 1});
@@ -92,11 +106,24 @@ void BuildNamePanel(QV_Shop& shop, RectTransform& root) {
     RectTransform* close = Rect("CloseBtn", card, {1, 1}, {-50, -50}, {76, 76});
     Panel(*close, kCloseColour)->sprite = "btn_close";
     OnShopClick(*close->GetGameObject().AddComponent<Button>(), shop, [](QV_Shop& s) { s.SetStoreName(false); });
+    CardEntrance(
+        *shop.uiElements.namePanel,
+        {&title.GetGameObject(), &box->GetGameObject(), &save->GetGameObject(), &close->GetGameObject()},
+        0.08f);
 }
 
 void BuildProfilePanel(QV_Shop& shop, RectTransform& root) {
     RectTransform& card = ModalPanel("NameIntroPanel", root, {1100, 560}, shop.uiElements.nameIntroPanel);
     Title(card, "Key_Profile_Title");
+    // The player's picture spins once and fades in as the panel opens.
+    RectTransform* picture = Rect("ProfilePicture", card, {0, 0.5f}, {110, 20}, {130, 130});
+    Panel(*picture, {0.95f, 0.8f, 0.35f, 1}, false)->sprite = "icon_profile";
+    UIAnimationsManager& spin =
+        AddEntrance(*shop.uiElements.nameIntroPanel, {&picture->GetGameObject()}, {.scaleTime = 0.5f});
+    spin.animationType = UIAnimationsManager::AnimationType::forthAnimType;
+    spin.noOfRotations = 1;
+    spin.alphaChange = true;
+    spin.appearTime = 0.5f;
     Text* intro = Label("Intro", card, {0.5f, 0.5f}, {0, 20}, {980, 200}, 38);
     Translate(*intro, "Key_Profile_Intro");
     Button* start = MakeButton("StartBtn", card, {0.5f, 0}, {0, 90}, {420, 100}, "Key_Btn_Start", kOkColour);
@@ -111,6 +138,8 @@ void BuildWhatsNewPanel(QV_Shop& shop, RectTransform& root) {
     Translate(*note, "Key_Whats_New_Text");
     Button* ok = MakeButton("OkBtn", card, {0.5f, 0}, {0, 90}, {360, 100}, "Key_Btn_Ok", kOkColour);
     OnShopClick(*ok, shop, [](QV_Shop& s) { s.WhatsNewPanel(false); });
+    CardEntrance(*shop.uiElements.whatsNewPanel,
+                 {&shop.uiElements.appVersion->GetGameObject(), &note->GetGameObject()}, 0.12f);
 }
 
 // The name board on the store's front, over the header's tap target.

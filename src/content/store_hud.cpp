@@ -5,6 +5,7 @@
 
 #include "content/hud_widgets.h"
 #include "content/store_scene_parts.h"
+#include "content/ui_effects.h"
 #include "localization/language_text.h"
 #include "platform/core/engine.h"
 #include "platform/input/on_screen_joystick.h"
@@ -122,7 +123,8 @@ void BuildTutorialPanels(QV_Gameplay& gameplay, RectTransform& root) {
         RectTransform& rect = RectTransform::Of(*panel);
         Text* text = Label("Text", rect, {0.5f, 0.5f}, {0, 40}, {840, 180}, 38);
         Translate(*text, keys[i]);
-        MakeButton("OkBtn", rect, {0.5f, 0}, {0, 60}, {240, 80}, "Key_Btn_Ok");
+        Button* ok = MakeButton("OkBtn", rect, {0.5f, 0}, {0, 60}, {240, 80}, "Key_Btn_Ok");
+        AddEntrance(*panel, {&text->GetGameObject()}, {.scaleTime = 0.35f}, {&ok->GetGameObject()});
         gameplay.instructionList.push_back(panel);
     }
 }

@@ -20,11 +20,12 @@ namespace engine {
 class GameObject;
 }
 
-/// The spin axis of an entrance: none, x, y or z.
-enum class AnimationType { firstAnimType = 0, secondAnimType = 1, thirdAnimType = 2, forthAnimType = 3 };
-
 class UIAnimationsManager : public engine::Behaviour {
 public:
+    /// The spin axis of an entrance: none, x, y or z (nested: the store's characters have an
+    /// AnimationType of their own).
+    enum class AnimationType { firstAnimType = 0, secondAnimType = 1, thirdAnimType = 2, forthAnimType = 3 };
+
     std::vector<engine::Ref<engine::GameObject>> scaleAbleItems;
     std::vector<engine::Ref<engine::GameObject>> nonScaleAbleItems;
     bool isInitialDelay = false;

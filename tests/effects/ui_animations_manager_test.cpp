@@ -12,6 +12,7 @@
 #include <vector>
 
 using namespace engine;
+using AnimationType = UIAnimationsManager::AnimationType;
 
 namespace {
 
