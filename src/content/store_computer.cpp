@@ -11,6 +11,7 @@
 #include "content/store_scene_parts.h"
 #include "content/ui_effects.h"
 #include "effects/btn_anim.h"
+#include "effects/safe_area_panel.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "shop/shop.h"
@@ -316,6 +317,8 @@ void BuildComputer(QV_Gameplay& gameplay) {
     screen->SetAnchors({0, 0}, {1, 1});
     screen->SetSizeDelta({0, 0});
     Panel(*screen, kScreenColour);
+    // Clear of a side notch (--safe-area), fitted on the screen's first showing.
+    screen->GetGameObject().AddComponent<SafeAreaPanel>()->setSide = SetSide::LR;
     screen->GetGameObject().SetActive(false);
     shop->uiElements.mainPanel = &screen->GetGameObject();
 

@@ -7,6 +7,7 @@
 #include "content/store_computer_rows.h"
 #include "content/store_scene_parts.h"
 #include "content/ui_effects.h"
+#include "effects/event_handler.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "shop/shop.h"
@@ -126,6 +127,11 @@ void BuildProfilePanel(QV_Shop& shop, RectTransform& root) {
     spin.appearTime = 0.5f;
     Text* intro = Label("Intro", card, {0.5f, 0.5f}, {0, 20}, {980, 200}, 38);
     Translate(*intro, "Key_Profile_Intro");
+    // The store's name, copied in each time the panel opens (see WireGreeting).
+    Text* greeting = Label("Greeting", card, {0.5f, 0.5f}, {0, -110}, {980, 60}, 40);
+    greeting->fontStyle = FontStyle::Bold;
+    auto* relay = shop.uiElements.nameIntroPanel->AddComponent<EventHandler>();
+    relay->myTxt = greeting;
     Button* start = MakeButton("StartBtn", card, {0.5f, 0}, {0, 90}, {420, 100}, "Key_Btn_Start", kOkColour);
     OnShopClick(*start, shop, [](QV_Shop& s) { s.CreateProfile(); });
 }
@@ -182,6 +188,18 @@ void WireCashierPlace(QV_Shop& shop) {
     });
 }
 
+// The profile panel greets the store by the name on its board.
+void WireGreeting(QV_Shop& shop) {
+    GameObject* panel = shop.uiElements.nameIntroPanel.Get();
+    auto* relay = panel ? panel->GetComponent<EventHandler>() : nullptr;
+    if (!relay) return;
+    const Ref<EventHandler> target(relay);
+    const Ref<Text> storeName = shop.uiElements.storeName;
+    relay->onEnableEvent.AddCall(Ref<Object>(relay), [target, storeName] {
+        if (EventHandler* r = target.Get()) r->ChangeText(storeName.Get());
+    });
+}
+
 }  // namespace
 
 void BuildFirstRunPanels(QV_Shop& shop, QV_Gameplay& gameplay, RectTransform& root) {
@@ -191,6 +209,7 @@ void BuildFirstRunPanels(QV_Shop& shop, QV_Gameplay& gameplay, RectTransform& ro
     BuildWhatsNewPanel(shop, root);
     BuildNameBoard(shop);
     WireCashierPlace(shop);
+    WireGreeting(shop);
 }
 
 }  // namespace content

@@ -97,6 +97,7 @@ void BuildBars(GameplayUI& ui, RectTransform& root) {
     GameObject* ad = HiddenPanel("AdPanel", root, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, {0, 0, 0, 0.85f});
     Text* notice = Label("Notice", RectTransform::Of(*ad), {0.5f, 0.5f}, {0, 0}, {1400, 160}, 64);
     Translate(*notice, "Key_Ad_Notice");
+    AddSpinner(RectTransform::Of(*ad), {0.5f, 0.5f}, {0, -150}, 90);
     ui.adPanel = ad;
 }
 
@@ -173,6 +174,7 @@ void BuildStoreHud(QV_Gameplay& gameplay) {
     BuildPaymentPanels(gameplay, root);
     BuildTutorialPanels(gameplay, root);
     BuildSettingsPanel(gameplay, root);
+    BuildObjectiveMarker(gameplay, root);
 }
 
 }  // namespace content

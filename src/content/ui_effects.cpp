@@ -1,6 +1,8 @@
 #include "content/ui_effects.h"
 
+#include "content/hud_widgets.h"
 #include "effects/btn_anim.h"
+#include "effects/rotate_circle.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 
@@ -54,6 +56,18 @@ BtnAnimManager& AddButtonGroup(GameObject& bar, const std::vector<GameObject*>& 
             });
     }
     return *group;
+}
+
+GameObject& AddSpinner(RectTransform& parent, glm::vec2 anchor, glm::vec2 position, float size) {
+    RectTransform* rect = Rect("Spinner", parent, anchor, position, {size, size});
+    Panel(*rect, {1, 1, 1, 0.9f}, false)->sprite = "ring";
+    // A tick on the ring shows the turn.
+    Panel(*Rect("Tick", *rect, {0.5f, 1}, {0, -size / 8}, {size / 6, size / 4}), {0.3f, 0.78f, 0.38f, 1},
+          false);
+    auto* rotate = rect->GetGameObject().AddComponent<RotateCircle>();
+    rotate->_Target = &rect->GetGameObject();
+    rotate->rotationSpeed = 180;
+    return rect->GetGameObject();
 }
 
 }  // namespace content

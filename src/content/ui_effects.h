@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 namespace engine {
 class GameObject;
+class RectTransform;
 class Transform;
 }  // namespace engine
 
@@ -39,5 +42,10 @@ ItemList ChildItems(const engine::Transform& parent);
 BtnAnimManager& AddButtonGroup(engine::GameObject& bar, const std::vector<engine::GameObject*>& buttons,
                                AnimType type, float moveDis, float animTime, const std::string& defaultSprite,
                                const std::string& pressedSprite);
+
+/// A loading spinner (a ring turning at 180 degrees a second of game time) of `size` units at
+/// `position` from `anchor` of `parent`.
+engine::GameObject& AddSpinner(engine::RectTransform& parent, glm::vec2 anchor, glm::vec2 position,
+                               float size);
 
 }  // namespace content
