@@ -6,6 +6,7 @@
 #include "content/hud_widgets.h"
 #include "content/store_scene_parts.h"
 #include "content/ui_effects.h"
+#include "effects/safe_area_panel.h"
 #include "localization/language_text.h"
 #include "platform/core/engine.h"
 #include "platform/input/on_screen_joystick.h"
@@ -165,10 +166,15 @@ void BuildStoreHud(QV_Gameplay& gameplay) {
     RectTransform& root = canvas->GetRectTransform();
     GameplayUI& ui = gameplay.uiElements;
     BuildControls(gameplay, root);
-    BuildTopBar(ui, root);
+    // The groups along the screen's edges keep clear of a side notch (--safe-area).
+    RectTransform* edges = RectTransform::Create("SafeArea", root);
+    edges->SetAnchors({0, 0}, {1, 1});
+    edges->SetSizeDelta({0, 0});
+    edges->GetGameObject().AddComponent<SafeAreaPanel>()->setSide = SetSide::LR;
+    BuildTopBar(ui, *edges);
     BuildAimHud(ui, root);
-    BuildBars(ui, root);
-    BuildActionButtons(ui, root);
+    BuildBars(ui, *edges);
+    BuildActionButtons(ui, *edges);
     BuildCartonPanel(gameplay, root);
     BuildPricePanel(gameplay, root);
     BuildPaymentPanels(gameplay, root);
