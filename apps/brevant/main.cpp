@@ -46,6 +46,7 @@ constexpr const char* kUsage =
     "                    frame as a PNG and exit\n"
     "  --input-script FILE  play the player's input written in FILE (see the README); a line\n"
     "                    that fails stops the run with exit code 1\n"
+    "  --scene NAME      start in the registered scene NAME (\"DevTools\": the developer tools)\n"
     "  --help            show this text\n";
 
 struct Options {
@@ -58,6 +59,7 @@ struct Options {
     bool fullscreen = false;
     std::optional<glm::vec4> safeArea;
     std::optional<std::string> screenshot;
+    std::string scene = content::kStartupScene;
     std::optional<std::string> inputScript;
 };
 
@@ -130,6 +132,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             options.windowHeight = size[1];
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
+        } else if (arg == "--scene") {
+            auto text = value("--scene");
+            if (!text) return 2;
+            options.scene = std::string(*text);
         } else if (arg == "--safe-area") {
             auto text = value("--safe-area");
             std::vector<float> insets;
@@ -202,6 +208,15 @@ void SeedRun(const Options& options) {
 }
 
 // The engine modules both loops need: pointer dispatch, taps on placed ads, the ad screen.
+// The start-up scene, or the one asked for with --scene (an unknown name is refused).
+bool LoadFirstScene(const std::string& name) {
+    if (!engine::SceneManager::HasScene(name)) {
+        std::fprintf(stderr, "brevant: there is no scene \"%s\"\n", name.c_str());
+        return false;
+    }
+    return engine::SceneManager::LoadSceneNow(name);
+}
+
 void InstallEngine() {
     engine::PointerDispatch::Install();
     engine::AdViews::Install();
@@ -230,7 +245,7 @@ int RunWindow(const Options& options, std::optional<engine::InputScript> script,
     double nextSearch = 0;
     app.Renderer().SetCjkFaceSource([&manager, &nextSearch] { return FaceOfLanguage(manager, nextSearch); });
     content::RegisterContent();
-    if (!engine::SceneManager::LoadSceneNow(content::kStartupScene)) return 1;
+    if (!LoadFirstScene(options.scene)) return 1;
     if (options.screenshot) return app.RunForScreenshot(options.seconds.value_or(1.0), *options.screenshot);
     return app.Run(options.seconds);
 }
@@ -266,7 +281,7 @@ int main(int argc, char** argv) {
     if (script) engine::InputScriptPlayer::Install(std::move(*script));
     SeedRun(options);
     content::RegisterContent();
-    if (!engine::SceneManager::LoadSceneNow(content::kStartupScene)) return 1;
+    if (!LoadFirstScene(options.scene)) return 1;
     const int exitCode = engine::HeadlessLoop::Run(*options.seconds, options.step);
     engine::Debug::Logf("headless run ended after {} frames", engine::Time::FrameCount());
     return exitCode;

@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include "content/dev_tools_scene.h"
 #include "content/startup_scene.h"
 #include "content/store_scene.h"
 #include "platform/core/scene_manager.h"
@@ -9,6 +10,7 @@ namespace content {
 void RegisterContent() {
     engine::SceneManager::RegisterScene(kStartupScene, BuildStartupScene);
     engine::SceneManager::RegisterScene(kGameplayScene, BuildStoreScene);
+    engine::SceneManager::RegisterScene(kDevToolsScene, BuildDevToolsScene);
     RegisterStoreTemplates();
 }
 

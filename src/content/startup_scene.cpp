@@ -1,6 +1,7 @@
 #include "content/startup_scene.h"
 
 #include "content/startup_services.h"
+#include "content/ui_effects.h"
 #include "platform/ui/ui.h"
 #include "state/splash.h"
 
@@ -61,6 +62,7 @@ void BuildStartupScene() {
 
     auto* splash = GameObject::Create("Splash")->AddComponent<QV_Splash>();
     splash->loadingSlider = BuildLoadingBar(root);
+    AddSpinner(root, {0.5f, 0.2f}, {500, 0}, 60);
     splash->splashTime = 6;
 
     BuildServicesObject();

@@ -9,6 +9,7 @@
 #include "analytics/push_notifications.h"
 #include "analytics/reporting_settings.h"
 #include "content/hud_widgets.h"
+#include "content/ui_effects.h"
 #include "platform/storage/config_file.h"
 #include "platform/ui/ui.h"
 
@@ -32,6 +33,7 @@ engine::GameObject* BuildAdNotice(engine::GameObject& services) {
     Text* notice =
         Label("Notice", *panel, {0.5f, 0.5f}, {0, 0}, {1400, 160}, 64, "An ad will start in a moment");
     Translate(*notice, "Key_Ad_Notice");
+    content::AddSpinner(*panel, {0.5f, 0.5f}, {0, -150}, 90);
     panel->GetGameObject().SetActive(false);
     return &panel->GetGameObject();
 }

@@ -9,6 +9,9 @@
 #include "content/hud_widgets.h"
 #include "content/store_computer_rows.h"
 #include "content/store_scene_parts.h"
+#include "content/ui_effects.h"
+#include "effects/btn_anim.h"
+#include "effects/safe_area_panel.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "shop/shop.h"
@@ -16,8 +19,10 @@
 #include "store/aim/raycast_item.h"
 #include "store/controller/gameplay.h"
 
+#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -46,11 +51,23 @@ constexpr float kListSpacing = 20;
 constexpr float kTabsTop = 230, kTabsBottom = 20;
 constexpr float kCartWidth = 620;
 
-void TabButton(const std::string& name, RectTransform& bar, int slot, const char* key, QV_Shop& shop,
-               int panel) {
+GameObject* TabButton(const std::string& name, RectTransform& bar, int slot, const char* key, QV_Shop& shop,
+                      int panel) {
     Button* button = MakeButton(name, bar, {0, 0.5f}, {170 + 330.0f * static_cast<float>(slot), 0}, {310, 80},
                                 key, kTabColour);
     OnShopClick(*button, shop, [panel](QV_Shop& s) { s.ShowPanel(panel); });
+    return &button->GetGameObject();
+}
+
+/// A tab bar's buttons grow on hover and the shown tab's stays pressed.
+BtnAnimManager& TabGroup(RectTransform& bar, const std::vector<GameObject*>& tabs) {
+    return AddButtonGroup(bar.GetGameObject(), tabs, AnimType::ScaleMoveUp, 8, 0.25f, "btn_tab",
+                          "btn_tab_pressed");
+}
+
+/// Each tab's rows pop in, one after another, whenever the tab is shown.
+void RowEntrance(GameObject& tab, const Transform& rows) {
+    AddEntrance(tab, ChildItems(rows), {.scaleTime = 0.25f, .nextScaleDelay = 0.04f});
 }
 
 /// A hidden tab: a panel between `left` and `right` (canvas x) under the bars.
@@ -129,15 +146,37 @@ void BuildTabBars(QV_Shop& shop, RectTransform& screen) {
     };
     RectTransform* store = bar("StoreBar");
     ui.storeBar = &store->GetGameObject();
-    TabButton("ProductsTab", *store, 0, "Key_Tab_Products", shop, 1);
-    TabButton("FurnitureTab", *store, 1, "Key_Tab_Furniture", shop, 2);
-    TabButton("ManageTab", *store, 2, "Key_Tab_Manage", shop, 3);
+    GameObject* products = TabButton("ProductsTab", *store, 0, "Key_Tab_Products", shop, 1);
+    GameObject* furniture = TabButton("FurnitureTab", *store, 1, "Key_Tab_Furniture", shop, 2);
+    GameObject* manageTab = TabButton("ManageTab", *store, 2, "Key_Tab_Manage", shop, 3);
+    BtnAnimManager& storeGroup = TabGroup(*store, {products, furniture, manageTab});
     RectTransform* manage = bar("ManageBar");
     ui.manageBar = &manage->GetGameObject();
-    TabButton("OrderTab", *manage, 0, "Key_Tab_Order", shop, 1);
-    TabButton("LicensesTab", *manage, 1, "Key_Tab_Licenses", shop, 3);
-    TabButton("SectionsTab", *manage, 2, "Key_Tab_Sections", shop, 4);
-    TabButton("ServicesTab", *manage, 3, "Key_Tab_Services", shop, 5);
+    GameObject* order = TabButton("OrderTab", *manage, 0, "Key_Tab_Order", shop, 1);
+    GameObject* licenses = TabButton("LicensesTab", *manage, 1, "Key_Tab_Licenses", shop, 3);
+    GameObject* sections = TabButton("SectionsTab", *manage, 2, "Key_Tab_Sections", shop, 4);
+    GameObject* services = TabButton("ServicesTab", *manage, 3, "Key_Tab_Services", shop, 5);
+    BtnAnimManager& manageGroup = TabGroup(*manage, {order, licenses, sections, services});
+
+    // Whatever opens a tab (the laptop, the top bar, the cashier's place) presses its button.
+    struct Pressed {
+        Ref<BtnAnimManager> group;
+        Ref<BtnAnim> button;
+    };
+    auto pressed = [](BtnAnimManager& group, GameObject* button) {
+        return Pressed{&group, button->GetComponent<BtnAnim>()};
+    };
+    const std::array<Pressed, 6> byPanel = {Pressed{},
+                                            pressed(storeGroup, products),
+                                            pressed(storeGroup, furniture),
+                                            pressed(manageGroup, licenses),
+                                            pressed(manageGroup, sections),
+                                            pressed(manageGroup, services)};
+    shop.onPanelShown.AddCall(Ref<Object>(&storeGroup), [byPanel](int index) {
+        if (index <= 0 || index >= static_cast<int>(byPanel.size())) return;
+        const Pressed& p = byPanel[static_cast<std::size_t>(index)];
+        if (BtnAnimManager* group = p.group.Get()) group->OnSelect(p.button.Get());
+    });
 }
 
 void BuildTabs(QV_Shop& shop, RectTransform& screen) {
@@ -151,11 +190,13 @@ void BuildTabs(QV_Shop& shop, RectTransform& screen) {
     RectTransform& productList = ScrollList(RectTransform::Of(*items), 2, orderCell);
     for (QV_ItemData* product : catalogue.Products())
         shop.itemList.emplace_back(BuildProductRow(productList, *product));
+    RowEntrance(*items, productList.GetTransform());
 
     GameObject* furniture = TabPanel("FurniturePanel", screen, 20, orderRight);
     ui.furniturePanel = furniture;
     RectTransform& furnitureList = ScrollList(RectTransform::Of(*furniture), 2, orderCell);
     for (QV_ItemData* piece : catalogue.Furniture()) BuildFurnitureRow(furnitureList, *piece);
+    RowEntrance(*furniture, furnitureList.GetTransform());
 
     GameObject* licenses = TabPanel("LicensePanel", screen, 20, 1900);
     ui.licensePanel = licenses;
@@ -163,6 +204,7 @@ void BuildTabs(QV_Shop& shop, RectTransform& screen) {
         ScrollList(RectTransform::Of(*licenses), 2, {kLicenseRowWidth, kLicenseRowHeight});
     for (QV_LicenseData* license : catalogue.Licenses())
         shop.linceseList.emplace_back(BuildLicenseRow(licenseList, *license));
+    RowEntrance(*licenses, licenseList.GetTransform());
 
     GameObject* sections = TabPanel("SectionPanel", screen, 20, 1900);
     ui.sectionPanel = sections;
@@ -171,11 +213,14 @@ void BuildTabs(QV_Shop& shop, RectTransform& screen) {
     int index = 0;
     for (QV_SectionData* section : catalogue.Sections())
         shop.sectionList.emplace_back(BuildSectionRow(sectionList, *section, index++));
+    RowEntrance(*sections, sectionList.GetTransform());
 
     GameObject* services = TabPanel("ServicesPanel", screen, 20, 1900);
     Panel(RectTransform::Of(*services), kListColour);
     ui.servicesPanel = services;
     BuildServicesTab(shop, RectTransform::Of(*services));
+    if (const Transform* cards = services->GetTransform().Find("ServiceCards"))
+        RowEntrance(*services, *cards);
 }
 
 void BuildCart(QV_Shop& shop, RectTransform& screen) {
@@ -272,6 +317,8 @@ void BuildComputer(QV_Gameplay& gameplay) {
     screen->SetAnchors({0, 0}, {1, 1});
     screen->SetSizeDelta({0, 0});
     Panel(*screen, kScreenColour);
+    // Clear of a side notch (--safe-area), fitted on the screen's first showing.
+    screen->GetGameObject().AddComponent<SafeAreaPanel>()->setSide = SetSide::LR;
     screen->GetGameObject().SetActive(false);
     shop->uiElements.mainPanel = &screen->GetGameObject();
 

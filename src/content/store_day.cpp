@@ -3,6 +3,7 @@
 
 #include "content/hud_widgets.h"
 #include "content/store_scene_parts.h"
+#include "content/ui_effects.h"
 #include "platform/core/engine.h"
 #include "platform/math/euler.h"
 #include "platform/render/light.h"
@@ -45,6 +46,7 @@ void BuildDayHud(QV_DailyStats& stats, RectTransform& root) {
                           {"SupplyCost", "Key_Report_Supply", &ui.supplyCost},
                           {"TaxDeduction", "Key_Report_Tax", &ui.taxDeduction},
                           {"TotalProfit", "Key_Report_Profit", &ui.totalProfit}};
+    ItemList popping{&ui.currentDayStats->GetGameObject()};
     float y = -150;
     for (const Line& line : lines) {
         if (line.key) {
@@ -57,6 +59,7 @@ void BuildDayHud(QV_DailyStats& stats, RectTransform& root) {
             *line.value =
                 Label(line.name, rect, {0.5f, 1}, {40, y}, {880, 56}, 34, {}, TextAnchor::MiddleLeft);
         }
+        popping.emplace_back(&(*line.value)->GetGameObject());
         y -= 62;
     }
     const Ref<QV_DailyStats> day(&stats);
@@ -70,6 +73,9 @@ void BuildDayHud(QV_DailyStats& stats, RectTransform& root) {
         if (QV_DailyStats* d = day.Get()) d->WatchFreeTaxAd();
     });
     ui.freeTaxBtn = &refund->GetGameObject();
+    // The day, then each figure; the report shows the refund offer itself.
+    AddEntrance(*panel, std::move(popping), {.scaleTime = 0.3f, .nextScaleDelay = 0.12f},
+                {&next->GetGameObject()});
 }
 
 }  // namespace content

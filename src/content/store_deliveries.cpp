@@ -4,6 +4,7 @@
 
 #include "content/hud_widgets.h"
 #include "content/store_scene_parts.h"
+#include "effects/look_at_cam.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "shop/shop.h"
@@ -78,6 +79,16 @@ void BuildGiftLabel(QV_Gameplay& gameplay) {
     text->alignment = TextAnchor::MiddleCenter;
     text->color = {1, 0.85f, 0.3f, 1};
     gift->timerTxt = text;
+    // A floating icon over the carton turns to face the player.
+    GameObject* icon = GameObject::Create("GiftIcon", &label->GetTransform());
+    icon->GetTransform().SetLocalPosition({0, kGiftLabelHeight + 0.45f, 0});
+    icon->GetTransform().SetLocalScale(glm::vec3(kLabelScale));
+    RectTransform::Of(*icon).SetSizeDelta({90, 90});
+    icon->AddComponent<Image>()->sprite = "icon_video";
+    auto* look = icon->AddComponent<LookAtCam>();
+    look->lookType = LookType::Camera;
+    look->maxYawAngle = 30;
+    look->rotationSpeed = 6;
     gameplay.giftItem = gift;
     label->SetActive(false);
 }

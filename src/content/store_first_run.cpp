@@ -6,6 +6,8 @@
 #include "content/hud_widgets.h"
 #include "content/store_computer_rows.h"
 #include "content/store_scene_parts.h"
+#include "content/ui_effects.h"
+#include "effects/event_handler.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "shop/shop.h"
@@ -13,6 +15,7 @@
 #include "store/controller/gameplay.h"
 
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -44,6 +47,11 @@ RectTransform& ModalPanel(const std::string& name, RectTransform& root, glm::vec
     return *card;
 }
 
+/// A first-run panel's parts pop in one after another each time it is shown.
+void CardEntrance(GameObject& panel, ItemList items, float gap) {
+    AddEntrance(panel, std::move(items), {.scaleTime = 0.25f, .nextScaleDelay = gap});
+}
+
 Text& Title(RectTransform& card, const char* key) {
     Text* title = Label("Title", card, {0.5f, 1}, {0, -70}, {card.SizeDelta().x - 60, 80}, 52);
     title->fontStyle = FontStyle::Bold;
@@ -55,6 +63,7 @@ void BuildLanguagePanel(QV_Shop& shop, QV_Gameplay& gameplay, RectTransform& roo
     RectTransform& card = ModalPanel("LanguagePanel", root, {1300, 800}, shop.uiElements.languagePanel);
     Title(card, "Key_Choose_Language");
     const Ref<QV_Gameplay> controller(&gameplay);
+    std::vector<GameObject*> buttons;
     for (int i = 0; i < static_cast<int>(kLanguageKeys.size()); ++i) {
         const float x = -390 + 390.0f * static_cast<float>(i % 3);
         const float y = 180 - 110.0f * static_cast<float>(i / 3);
@@ -63,17 +72,23 @@ void BuildLanguagePanel(QV_Shop& shop, QV_Gameplay& gameplay, RectTransform& roo
         button->onClick.AddCall(Ref<Object>(&gameplay), [controller, i] {
             if (QV_Gameplay* g = controller.Get()) g->SwitchLanguage(i);
         });
+        buttons.push_back(&button->GetGameObject());
     }
     Button* next = MakeButton("ContinueBtn", card, {0.5f, 0}, {0, 80}, {420, 100}, "Key_Btn_Continue", kOkColour);
     OnShopClick(*next, shop, [](QV_Shop& s) {
         if (GameObject* panel = s.uiElements.languagePanel.Get()) panel->SetActive(false);
         s.CloseLanguagePanel();
     });
+    AddButtonGroup(card.GetGameObject(), buttons, AnimType::ScaleOnly, 0, 0.25f, "btn_language",
+                   "btn_language_pressed");
+    ItemList popping(buttons.begin(), buttons.end());
+    popping.emplace_back(&next->GetGameObject());
+    CardEntrance(*shop.uiElements.languagePanel, std::move(popping), 0.06f);
 }
 
 void BuildNamePanel(QV_Shop& shop, RectTransform& root) {
     RectTransform& card = ModalPanel("NamePanel", root, {1100, 560}, shop.uiElements.namePanel);
-    Title(card, "Key_Name_Store");
+    Text& title = Title(card, "Key_Name_Store");
 
     RectTransform* box = Rect("NameInput", card, {0.5f, 0.5f}, {0, 20}, {800, 110});
     Panel(*box, {0.95f, 0.95f, 0.92f, 1});
@@ -92,13 +107,31 @@ void BuildNamePanel(QV_Shop& shop, RectTransform& root) {
     RectTransform* close = Rect("CloseBtn", card, {1, 1}, {-50, -50}, {76, 76});
     Panel(*close, kCloseColour)->sprite = "btn_close";
     OnShopClick(*close->GetGameObject().AddComponent<Button>(), shop, [](QV_Shop& s) { s.SetStoreName(false); });
+    CardEntrance(
+        *shop.uiElements.namePanel,
+        {&title.GetGameObject(), &box->GetGameObject(), &save->GetGameObject(), &close->GetGameObject()},
+        0.08f);
 }
 
 void BuildProfilePanel(QV_Shop& shop, RectTransform& root) {
     RectTransform& card = ModalPanel("NameIntroPanel", root, {1100, 560}, shop.uiElements.nameIntroPanel);
     Title(card, "Key_Profile_Title");
+    // The player's picture spins once and fades in as the panel opens.
+    RectTransform* picture = Rect("ProfilePicture", card, {0, 0.5f}, {110, 20}, {130, 130});
+    Panel(*picture, {0.95f, 0.8f, 0.35f, 1}, false)->sprite = "icon_profile";
+    UIAnimationsManager& spin =
+        AddEntrance(*shop.uiElements.nameIntroPanel, {&picture->GetGameObject()}, {.scaleTime = 0.5f});
+    spin.animationType = UIAnimationsManager::AnimationType::forthAnimType;
+    spin.noOfRotations = 1;
+    spin.alphaChange = true;
+    spin.appearTime = 0.5f;
     Text* intro = Label("Intro", card, {0.5f, 0.5f}, {0, 20}, {980, 200}, 38);
     Translate(*intro, "Key_Profile_Intro");
+    // The store's name, copied in each time the panel opens (see WireGreeting).
+    Text* greeting = Label("Greeting", card, {0.5f, 0.5f}, {0, -110}, {980, 60}, 40);
+    greeting->fontStyle = FontStyle::Bold;
+    auto* relay = shop.uiElements.nameIntroPanel->AddComponent<EventHandler>();
+    relay->myTxt = greeting;
     Button* start = MakeButton("StartBtn", card, {0.5f, 0}, {0, 90}, {420, 100}, "Key_Btn_Start", kOkColour);
     OnShopClick(*start, shop, [](QV_Shop& s) { s.CreateProfile(); });
 }
@@ -111,6 +144,8 @@ void BuildWhatsNewPanel(QV_Shop& shop, RectTransform& root) {
     Translate(*note, "Key_Whats_New_Text");
     Button* ok = MakeButton("OkBtn", card, {0.5f, 0}, {0, 90}, {360, 100}, "Key_Btn_Ok", kOkColour);
     OnShopClick(*ok, shop, [](QV_Shop& s) { s.WhatsNewPanel(false); });
+    CardEntrance(*shop.uiElements.whatsNewPanel,
+                 {&shop.uiElements.appVersion->GetGameObject(), &note->GetGameObject()}, 0.12f);
 }
 
 // The name board on the store's front, over the header's tap target.
@@ -153,6 +188,18 @@ void WireCashierPlace(QV_Shop& shop) {
     });
 }
 
+// The profile panel greets the store by the name on its board.
+void WireGreeting(QV_Shop& shop) {
+    GameObject* panel = shop.uiElements.nameIntroPanel.Get();
+    auto* relay = panel ? panel->GetComponent<EventHandler>() : nullptr;
+    if (!relay) return;
+    const Ref<EventHandler> target(relay);
+    const Ref<Text> storeName = shop.uiElements.storeName;
+    relay->onEnableEvent.AddCall(Ref<Object>(relay), [target, storeName] {
+        if (EventHandler* r = target.Get()) r->ChangeText(storeName.Get());
+    });
+}
+
 }  // namespace
 
 void BuildFirstRunPanels(QV_Shop& shop, QV_Gameplay& gameplay, RectTransform& root) {
@@ -162,6 +209,7 @@ void BuildFirstRunPanels(QV_Shop& shop, QV_Gameplay& gameplay, RectTransform& ro
     BuildWhatsNewPanel(shop, root);
     BuildNameBoard(shop);
     WireCashierPlace(shop);
+    WireGreeting(shop);
 }
 
 }  // namespace content

@@ -5,6 +5,8 @@
 
 #include "content/hud_widgets.h"
 #include "content/store_scene_parts.h"
+#include "content/ui_effects.h"
+#include "effects/safe_area_panel.h"
 #include "localization/language_text.h"
 #include "platform/core/engine.h"
 #include "platform/input/on_screen_joystick.h"
@@ -96,6 +98,7 @@ void BuildBars(GameplayUI& ui, RectTransform& root) {
     GameObject* ad = HiddenPanel("AdPanel", root, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, {0, 0, 0, 0.85f});
     Text* notice = Label("Notice", RectTransform::Of(*ad), {0.5f, 0.5f}, {0, 0}, {1400, 160}, 64);
     Translate(*notice, "Key_Ad_Notice");
+    AddSpinner(RectTransform::Of(*ad), {0.5f, 0.5f}, {0, -150}, 90);
     ui.adPanel = ad;
 }
 
@@ -122,7 +125,8 @@ void BuildTutorialPanels(QV_Gameplay& gameplay, RectTransform& root) {
         RectTransform& rect = RectTransform::Of(*panel);
         Text* text = Label("Text", rect, {0.5f, 0.5f}, {0, 40}, {840, 180}, 38);
         Translate(*text, keys[i]);
-        MakeButton("OkBtn", rect, {0.5f, 0}, {0, 60}, {240, 80}, "Key_Btn_Ok");
+        Button* ok = MakeButton("OkBtn", rect, {0.5f, 0}, {0, 60}, {240, 80}, "Key_Btn_Ok");
+        AddEntrance(*panel, {&text->GetGameObject()}, {.scaleTime = 0.35f}, {&ok->GetGameObject()});
         gameplay.instructionList.push_back(panel);
     }
 }
@@ -162,15 +166,21 @@ void BuildStoreHud(QV_Gameplay& gameplay) {
     RectTransform& root = canvas->GetRectTransform();
     GameplayUI& ui = gameplay.uiElements;
     BuildControls(gameplay, root);
-    BuildTopBar(ui, root);
+    // The groups along the screen's edges keep clear of a side notch (--safe-area).
+    RectTransform* edges = RectTransform::Create("SafeArea", root);
+    edges->SetAnchors({0, 0}, {1, 1});
+    edges->SetSizeDelta({0, 0});
+    edges->GetGameObject().AddComponent<SafeAreaPanel>()->setSide = SetSide::LR;
+    BuildTopBar(ui, *edges);
     BuildAimHud(ui, root);
-    BuildBars(ui, root);
-    BuildActionButtons(ui, root);
+    BuildBars(ui, *edges);
+    BuildActionButtons(ui, *edges);
     BuildCartonPanel(gameplay, root);
     BuildPricePanel(gameplay, root);
     BuildPaymentPanels(gameplay, root);
     BuildTutorialPanels(gameplay, root);
     BuildSettingsPanel(gameplay, root);
+    BuildObjectiveMarker(gameplay, root);
 }
 
 }  // namespace content

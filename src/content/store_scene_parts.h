@@ -96,6 +96,9 @@ const std::vector<std::string>& CoinTemplateNames();
 inline constexpr std::string_view kBankCardTemplate = "BankCard";
 inline constexpr std::string_view kCreditCardTemplate = "CreditCard";
 
+/// The HUD's marker leading to each objective's place (after the objectives are loaded).
+void BuildObjectiveMarker(QV_Gameplay& gameplay, engine::RectTransform& root);
+
 /// A solid box: a cube renderer of that colour and a box collider, on `layer`.
 engine::GameObject* MakeBlock(const std::string& name, engine::Transform* parent, float x, float y, float z,
                               float sx, float sy, float sz, float r, float g, float b, int layer = 0);

@@ -90,6 +90,7 @@ void QV_Shop::ShowPanel(int index) {
     hud::SetActive(uiElements.servicesPanel, index == 5);
     hud::SetActive(uiElements.cartPanel, ordering);
     if (gameplay) gameplay->ClickSFX();
+    onPanelShown.Invoke(index);
 }
 
 // [SECTION] Shared services

@@ -43,6 +43,8 @@ public:
     bool discountAvailed = false;
     /// Raised after every rewarded grant.
     engine::SceneEvent onRewarded;
+    /// Raised with the index once a tab is shown or the screen closed (ShowPanel).
+    engine::SceneEventOf<int> onPanelShown;
 
     // [SECTION] Screen (shop/shop.cpp)
     /// Shows one tab (1 products, 2 furniture, 3 licences, 4 sections, 5 services) or closes

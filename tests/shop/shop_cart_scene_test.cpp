@@ -103,7 +103,7 @@ TEST_F(ShopCartTest, OneLinePerItemWithOneRowEachAndTheTotalOfTheLines) {
     EXPECT_EQ(Total(), "$ 50.00");
 
     shop->ShowPanel(2);
-    StepFrames(1);
+    WaitForEntrances();
     FurnitureRow(kRack).cartBtn->Press();
     EXPECT_EQ(Count(), "2");
     EXPECT_EQ(Total(), "$ 90.00");

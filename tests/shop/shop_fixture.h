@@ -62,7 +62,8 @@ protected:
     }
 
     /// Starts the store from the save as it is in memory (taken as loaded), then shows the
-    /// computer's tab so its rows start. The objective chain is done unless a test sets it.
+    /// computer's tab so its rows start (once they have popped in). The objective chain is done
+    /// unless a test sets it.
     void StartShop(int tab = 1) {
         GameManager::Instance().Initialized = true;
         gameplay = StartStore();
@@ -71,6 +72,7 @@ protected:
         ASSERT_NE(shop, nullptr);
         if (tab > 0) shop->ShowPanel(tab);
         StepFrames(1);
+        WaitForEntrances();
     }
     /// A new game's save that owns licence 0, with the objective chain done.
     static SaveData& OwningFirstLicense() {
@@ -93,8 +95,9 @@ protected:
         ADD_FAILURE() << "no furniture row " << itemID;
         return *engine::FindObjectsOfType<QV_FurnitureSlot>(true).front();
     }
-    /// The row's pack count chosen from `packs`, then added to the cart.
+    /// The row's pack count chosen from `packs` once the row has popped in, then added to the cart.
     void Order(QV_OrderSlot& row, int packs) {
+        WaitForEntrances();
         while (row.TotalItems() < packs) row.addBtn->Press();
         while (row.TotalItems() > packs) row.cutBtn->Press();
         row.cartBtn->Press();

@@ -229,6 +229,7 @@ bool PlayTest::Walk(std::string_view step, const std::vector<glm::vec2>& path, f
 }
 
 bool PlayTest::TypeInto(std::string_view step, std::string_view field, const std::string& text) {
+    WaitForEntrances();
     engine::GameObject* object = Object(field);
     if (!object || !object->ActiveInHierarchy()) {
         ADD_FAILURE() << step << ": no field " << field;

@@ -1,5 +1,8 @@
 #include "support/store_driver.h"
 
+#include "effects/ui_animations_manager.h"
+#include "platform/tween/tween.h"
+
 #include "content/scenes.h"
 #include "platform/app/screen.h"
 #include "platform/core/engine.h"
@@ -8,6 +11,7 @@
 #include "platform/render/renderer_bounds.h"
 #include "platform/storage/json_records.h"
 #include "platform/storage/stored_settings.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
@@ -170,10 +174,34 @@ void StoreTest::TapAim() {
 }
 
 void StoreTest::TapButton(const engine::Button& button) {
+    WaitForEntrances();
     TapPoint(engine::UiSystem::ScreenPositionOf(button));
 }
 
+void StoreTest::WaitForEntrances() {
+    const auto popping = [](const engine::Ref<engine::GameObject>& ref) {
+        const engine::GameObject* item = ref.Get();
+        if (!item) return false;
+        if (!item->ActiveSelf()) return true;
+        for (const engine::Tween* tween : item->GetComponents<engine::Tween>())
+            if (tween->Kind() == engine::TweenKind::scale) return true;
+        return false;
+    };
+    const auto running = [&] {
+        for (const UIAnimationsManager* entrance : engine::FindObjectsOfType<UIAnimationsManager>()) {
+            if (!entrance->IsActiveAndEnabled()) continue;
+            for (const auto& item : entrance->scaleAbleItems)
+                if (popping(item)) return true;
+            for (const auto& item : entrance->nonScaleAbleItems)
+                if (popping(item)) return true;
+        }
+        return false;
+    };
+    for (int frame = 0; frame < 240 && running(); ++frame) StepFrames(1);
+}
+
 void StoreTest::TapButton(std::string_view name, std::string_view under) {
+    WaitForEntrances();
     for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
         if (button->GetGameObject().Name() != name) continue;
         if (!under.empty()) {

@@ -63,8 +63,11 @@ protected:
     void TapAim();
     /// A tap at a screen point; runs a frame.
     void TapPoint(glm::vec2 screenPoint);
-    /// A tap on a HUD element's centre; runs a frame.
+    /// A tap on a HUD element's centre, once the panels' entrances have shown it; runs a frame.
     void TapButton(const engine::Button& button);
+    /// Runs frames (at most 4 s) while a shown panel's entrance is still popping its items in,
+    /// as a player waits for a button to appear before tapping it.
+    void WaitForEntrances();
     /// A tap on the shown button of that name (under the object named `under`, when given);
     /// fails the test when there is none.
     void TapButton(std::string_view name, std::string_view under = {});

@@ -9,6 +9,7 @@
 #include "platform/desktop/ad_drawing.h"
 #include "platform/desktop/mixer_device.h"
 #include "platform/desktop/sdl_mixer_audio_backend.h"
+#include "platform/input/input.h"
 #include "platform/render/render_backend.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen_capture.h"
@@ -137,6 +138,9 @@ void DesktopApp::HandleWindowEvent(const SDL_WindowEvent& event) {
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             input_.ReleaseAll();
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            Input::QueuePointerHoverEnd();
             break;
         default:
             break;

@@ -88,6 +88,8 @@ void DesktopInput::Handle(const SDL_Event& event, glm::ivec2 windowSize, glm::iv
             }
             lastPosition_ = p;
             Input::QueueMousePosition(p);
+            // Released, the mouse hovers again where it is.
+            if (!leftHeld_ && !rightHeld_) Input::QueuePointerHover(p);
             break;
         }
         case SDL_MOUSEMOTION: {
@@ -96,6 +98,7 @@ void DesktopInput::Handle(const SDL_Event& event, glm::ivec2 windowSize, glm::iv
                 ToScreen({float(event.motion.x), float(event.motion.y)}, windowSize, drawableSize);
             if (leftHeld_) Input::QueuePointerMove(p, kMousePointer);
             if (rightHeld_) Input::QueuePointerMove(p, kLookPointer);
+            if (!leftHeld_ && !rightHeld_) Input::QueuePointerHover(p);
             lastPosition_ = p;
             Input::QueueMousePosition(p);
             break;

@@ -36,6 +36,13 @@ void Input::QueueMousePosition(glm::vec2 position) {
     State().queuedMousePosition = position;
 }
 
+void Input::QueuePointerHover(glm::vec2 position) {
+    State().queuedHover = position;
+}
+void Input::QueuePointerHoverEnd() {
+    State().queuedHover = std::optional<glm::vec2>{};
+}
+
 const std::vector<PointerState>& Input::Pointers() { return State().pointers; }
 
 const PointerState* Input::Primary() {
@@ -65,6 +72,9 @@ glm::vec2 Input::MouseScroll() {
 }
 std::optional<glm::vec2> Input::MousePosition() {
     return State().mousePosition;
+}
+std::optional<glm::vec2> Input::HoverPosition() {
+    return State().hoverPosition;
 }
 
 void Input::BeginFrame() {
@@ -119,6 +129,8 @@ void Input::BeginFrame() {
     s.queuedScroll = {0, 0};
     if (s.queuedMousePosition) s.mousePosition = s.queuedMousePosition;
     s.queuedMousePosition.reset();
+    if (s.queuedHover) s.hoverPosition = *s.queuedHover;
+    s.queuedHover.reset();
 }
 
 void Input::Capture(int pointerId) {

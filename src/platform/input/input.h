@@ -45,6 +45,9 @@ struct InputState {
     std::string queuedText;
     glm::vec2 queuedScroll{0};
     std::optional<glm::vec2> queuedMousePosition;
+    /// Where the mouse hovers with no button held (none: no hover, or it left the window).
+    std::optional<glm::vec2> hoverPosition;
+    std::optional<std::optional<glm::vec2>> queuedHover;
     /// Pointers taken from the game until they go up (Input::Capture).
     std::vector<int> capturedPointers;
 };
@@ -63,6 +66,11 @@ public:
     /// The mouse's position in screen pixels, whether a button is held or not (the wheel
     /// scrolls what lies under it).
     static void QueueMousePosition(glm::vec2 position);
+    /// The mouse moving with no button held: interface elements under it get pointer enter
+    /// and exit (never down, click or drag). It stays until the next hover or its end.
+    static void QueuePointerHover(glm::vec2 position);
+    /// The hovering mouse left the window: what it was over gets pointer exit.
+    static void QueuePointerHoverEnd();
 
     // [SECTION] Reading (game)
     /// Pointers this frame, the first one first.
@@ -79,6 +87,8 @@ public:
     static glm::vec2 MouseScroll();
     /// The mouse's screen position; none where there is no mouse (headless, touch only).
     static std::optional<glm::vec2> MousePosition();
+    /// Where the mouse hovers with no button held; none without a hover.
+    static std::optional<glm::vec2> HoverPosition();
 
     /// Internal: step 1 of the frame turns queued events into this frame's state.
     static void BeginFrame();

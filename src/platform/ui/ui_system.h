@@ -140,6 +140,8 @@ private:
     void Release(PointerTrack& track, const PointerEventData& data, bool overCurrent);
     /// Sends this frame's wheel notches to the receiver under the mouse.
     static void DispatchScroll();
+    /// Enter and exit for the mouse hovering with no button held.
+    void DispatchHover();
     void UpdateHover(PointerTrack& track, GameObject* hit, const PointerEventData& data);
     static GameObject* ObjectUnder(glm::vec2 screenPoint);
     /// The nearest object from `start` up with an active component receiving `type`.
@@ -150,6 +152,8 @@ private:
 
     std::vector<Ref<Canvas>> canvases_;
     std::unordered_map<int, PointerTrack> tracks_;
+    /// What the hovering mouse is over while no pointer is pressed.
+    PointerTrack hover_;
     Ref<Selectable> selected_;
     std::unordered_map<std::string, glm::vec2> spriteSizes_;
     std::uint64_t canvasGeneration_ = 1;

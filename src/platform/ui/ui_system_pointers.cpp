@@ -119,6 +119,7 @@ std::vector<UiPointerDown> UiSystem::ProcessPointers() {
         }
         ui.Dispatch(pointer, results);
     }
+    ui.DispatchHover();
     DispatchScroll();
     if (InputField* field = FocusedInputField()) field->ProcessKeyboard();
     return results;
@@ -137,6 +138,8 @@ void UiSystem::Dispatch(const PointerState& pointer, std::vector<UiPointerDown>&
             tracks_.erase(old);
         }
         PointerTrack& track = tracks_[pointer.id];
+        // The press takes over what the hovering mouse is over, so nothing is entered twice.
+        track.hovered = std::move(hover_.hovered);
         GameObject* hit = ObjectUnder(pointer.position);
         track.takenByUi = hit != nullptr;
         track.pressPosition = pointer.position;
@@ -197,6 +200,16 @@ void UiSystem::DispatchScroll() {
     data.position = data.pressPosition = *mouse;
     data.scrollDelta = notches;
     Send(FindReceiver(ObjectUnder(*mouse), PointerEventType::Scroll), PointerEventType::Scroll, data);
+}
+
+void UiSystem::DispatchHover() {
+    // A press owns enter and exit until it ends.
+    if (!tracks_.empty()) return;
+    const std::optional<glm::vec2> hover = Input::HoverPosition();
+    if (!hover && hover_.hovered.empty()) return;
+    PointerEventData data;
+    if (hover) data.position = data.pressPosition = *hover;
+    UpdateHover(hover_, hover ? ObjectUnder(*hover) : nullptr, data);
 }
 
 void UiSystem::Release(PointerTrack& track, const PointerEventData& data, bool overCurrent) {
