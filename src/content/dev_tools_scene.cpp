@@ -6,6 +6,9 @@
 
 #include "content/hud_widgets.h"
 #include "content/store_scene_parts.h"
+#include "devtools/projectile.h"
+#include "devtools/quadratic_curve.h"
+#include "devtools/take_screenshot.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -15,9 +18,6 @@
 #include "platform/ui/ui.h"
 #include "state/catalogue.h"
 #include "state/item_data.h"
-#include "tools/projectile.h"
-#include "tools/quadratic_curve.h"
-#include "tools/take_screenshot.h"
 
 #include <memory>
 

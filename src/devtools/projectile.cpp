@@ -1,4 +1,4 @@
-#include "tools/projectile.h"
+#include "devtools/projectile.h"
 
 #include "platform/app/log.h"
 #include "platform/core/game_object.h"

@@ -1,4 +1,4 @@
-#include "tools/quadratic_curve.h"
+#include "devtools/quadratic_curve.h"
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"

@@ -1,5 +1,8 @@
 // The developer tools: the ballistic preview and flight, the curved move and the screenshot.
 
+#include "devtools/projectile.h"
+#include "devtools/quadratic_curve.h"
+#include "devtools/take_screenshot.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -8,9 +11,6 @@
 #include "platform/render/mesh_renderer.h"
 #include "support/engine_fixture.h"
 #include "support/vector_expect.h"
-#include "tools/projectile.h"
-#include "tools/quadratic_curve.h"
-#include "tools/take_screenshot.h"
 
 #include <glm/geometric.hpp>
 

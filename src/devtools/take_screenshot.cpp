@@ -1,4 +1,4 @@
-#include "tools/take_screenshot.h"
+#include "devtools/take_screenshot.h"
 
 #include "platform/app/application.h"
 #include "platform/app/log.h"

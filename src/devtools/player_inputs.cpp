@@ -1,4 +1,4 @@
-#include "tools/player_inputs.h"
+#include "devtools/player_inputs.h"
 
 #include "platform/core/game_object.h"
 #include "platform/input/on_screen_joystick.h"
