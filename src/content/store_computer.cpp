@@ -239,22 +239,23 @@ void BuildCart(QV_Shop& shop, RectTransform& screen) {
     Panel(*badge, kTabColour, false)->sprite = "circle";
     ui.cartCount = Label("CartCount", *badge, {0.5f, 0.5f}, {0, 0}, {70, 70}, 32, "0");
 
-    RectTransform* listArea = Rect("CartList", rect, top, {0, -330}, {width - 20, 460});
+    // The list is short enough that the buttons stay above the banner at the bottom of the screen.
+    RectTransform* listArea = Rect("CartList", rect, top, {0, -280}, {width - 20, 360});
     RectTransform& lines = ScrollList(*listArea, 1, {kCartRowWidth, kCartRowHeight});
     lines.GetGameObject().GetComponent<GridLayoutGroup>()->spacing = glm::vec2(10);
     shop.cartRectTransform = &lines;
     shop.cartSlotPrefab = std::string(kCartRowTemplate);
 
-    Text* total = Label("TotalLabel", rect, top, {-120, -600}, {320, 60}, 34, {}, TextAnchor::MiddleLeft);
+    Text* total = Label("TotalLabel", rect, top, {-120, -500}, {320, 60}, 34, {}, TextAnchor::MiddleLeft);
     Translate(*total, "Key_Total");
     ui.totalPrice =
-        Label("TotalPrice", rect, top, {150, -600}, {260, 60}, 40, "$ 0.00", TextAnchor::MiddleRight);
+        Label("TotalPrice", rect, top, {150, -500}, {260, 60}, 40, "$ 0.00", TextAnchor::MiddleRight);
     ui.discountTxt =
-        Label("DiscountTxt", rect, top, {0, -665}, {width - 40, 56}, 30, {}, TextAnchor::MiddleLeft);
+        Label("DiscountTxt", rect, top, {0, -565}, {width - 40, 56}, 30, {}, TextAnchor::MiddleLeft);
     ui.discountTxt->GetGameObject().SetActive(false);
     // The rewarded discount's offer; hidden while the cart is empty.
     Button* discount =
-        MakeButton("DiscountBtn", rect, top, {0, -665}, {width - 40, 64}, nullptr, kDiscountColour);
+        MakeButton("DiscountBtn", rect, top, {0, -565}, {width - 40, 64}, nullptr, kDiscountColour);
     discount->GetComponentInChildren<Text>(true)->text = "-10 %";
     RectTransform* video =
         Rect("VideoIcon", RectTransform::Of(discount->GetGameObject()), {0, 0.5f}, {40, 0}, {48, 48});
@@ -263,9 +264,9 @@ void BuildCart(QV_Shop& shop, RectTransform& screen) {
     ui.discountBtn = &discount->GetGameObject();
     OnShopClick(*discount, shop, [](QV_Shop& s) { s.GetDiscount(); });
 
-    Button* reset = MakeButton("ResetBtn", rect, top, {-150, -760}, {270, 84}, "Key_Btn_Reset", kResetColour);
+    Button* reset = MakeButton("ResetBtn", rect, top, {-150, -660}, {270, 84}, "Key_Btn_Reset", kResetColour);
     OnShopClick(*reset, shop, [](QV_Shop& s) { s.ResetCart(); });
-    Button* buy = MakeButton("BuyBtn", rect, top, {150, -760}, {270, 84}, "Key_Btn_Buy", kBuyColour);
+    Button* buy = MakeButton("BuyBtn", rect, top, {150, -660}, {270, 84}, "Key_Btn_Buy", kBuyColour);
     OnShopClick(*buy, shop, [](QV_Shop& s) { s.BuyItems(); });
 }
 
