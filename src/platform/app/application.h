@@ -32,6 +32,9 @@ public:
     static bool OpenURL(const std::string& link);
     /// True when OpenURL would accept the link.
     static bool IsOpenableURL(std::string_view link);
+    /// Percent-encodes UTF-8 bytes: letters, digits and the bytes of `kept` stay, a blank becomes
+    /// "+" when `blankAsPlus`, every other byte "%XX" (upper-case hex).
+    static std::string PercentEncode(std::string_view text, std::string_view kept, bool blankAsPlus);
     /// Form escaping of the text's UTF-8 bytes: a blank becomes "+", letters, digits and
     /// "-", "_", "." stay, every other byte becomes %XX (upper-case hex).
     static std::string EscapeURL(std::string_view text);

@@ -22,11 +22,6 @@ LinkState& State() {
 
 constexpr std::array<std::string_view, 3> kSchemes = {"https://", "http://", "mailto:"};
 
-bool IsUnreserved(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '_' || c == '.';
-}
-
 }  // namespace
 
 bool Application::IsOpenableURL(std::string_view link) {
@@ -58,15 +53,16 @@ bool Application::OpenURL(const std::string& link) {
     return false;
 }
 
-std::string Application::EscapeURL(std::string_view text) {
+std::string Application::PercentEncode(std::string_view text, std::string_view kept, bool blankAsPlus) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (c == ' ') {
+        const bool alphanumeric = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (blankAsPlus && c == ' ') {
             out += '+';
-        } else if (IsUnreserved(c)) {
+        } else if (alphanumeric || (c != 0 && kept.find(ch) != std::string_view::npos)) {
             out += ch;
         } else {
             out += '%';
@@ -75,6 +71,10 @@ std::string Application::EscapeURL(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string Application::EscapeURL(std::string_view text) {
+    return PercentEncode(text, "-_.", true);
 }
 
 void Application::SetUrlOpener(UrlOpener opener) {
