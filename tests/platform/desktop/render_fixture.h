@@ -23,6 +23,7 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -98,6 +99,23 @@ protected:
     std::shared_ptr<engine::Texture2D> DrawFrame() {
         this->StepFrames(1);
         return engine::ScreenCapture::CaptureScreenshotAsTexture();
+    }
+
+    /// Where a picture named `name` is kept for a person to look at: brevant-render-output under
+    /// the system's temporary folder.
+    static std::string PicturePath(const std::string& name) {
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "brevant-render-output";
+        std::filesystem::create_directories(folder);
+        return (folder / name).string();
+    }
+
+    /// Draws the frame, keeps it under `name` (recorded in the test's properties) and returns it.
+    std::shared_ptr<engine::Texture2D> Picture(const std::string& name) {
+        std::shared_ptr<engine::Texture2D> frame = DrawFrame();
+        const std::string path = PicturePath(name);
+        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+        this->RecordProperty(name, path);
+        return frame;
     }
 
     /// A main camera at `position` looking at `target`, clearing to a solid colour.

@@ -22,16 +22,6 @@ using namespace engine;
 
 class CashierRenderTest : public testsupport::RenderTestOf<testsupport::StoreTest> {
 protected:
-    std::shared_ptr<Texture2D> Picture(const std::string& name) {
-        std::shared_ptr<Texture2D> frame = DrawFrame();
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "brevant-render-output";
-        std::filesystem::create_directories(folder);
-        const std::string path = (folder / name).string();
-        EXPECT_TRUE(ScreenCapture::CaptureScreenshot(path));
-        RecordProperty(name, path);
-        return frame;
-    }
-
     static glm::ivec2 OnScreen(glm::vec3 world) {
         const glm::vec3 p = Camera::Main()->WorldToScreenPoint(world);
         EXPECT_GT(p.z, 0);

@@ -68,17 +68,6 @@ protected:
 
     static bool OnPicture(glm::ivec2 at) { return at.x >= 0 && at.x < kWidth && at.y >= 0 && at.y < kHeight; }
 
-    // Draws the frame, keeps it under `name`, and returns it.
-    std::shared_ptr<Texture2D> Picture(const std::string& name) {
-        std::shared_ptr<Texture2D> frame = DrawFrame();
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "brevant-render-output";
-        std::filesystem::create_directories(folder);
-        const std::string path = (folder / name).string();
-        EXPECT_TRUE(ScreenCapture::CaptureScreenshot(path));
-        RecordProperty(name, path);
-        return frame;
-    }
-
     // Draws the view with the objects, then without them, and expects each where the camera
     // puts it: at least `changed` pixels of the square around it differ, `ofHue` of them of
     // its own colour.

@@ -91,12 +91,6 @@ protected:
             }
         return count;
     }
-
-    static std::string PicturePath(const std::string& name) {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "brevant-render-output";
-        std::filesystem::create_directories(folder);
-        return (folder / name).string();
-    }
 };
 
 TEST_F(CustomersRenderTest, ShoppersTakingProductsAtTheShelvesAreDrawnThereInTheirColours) {
