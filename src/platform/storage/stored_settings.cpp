@@ -106,6 +106,15 @@ constexpr int kSaveCheckpointPages = 4 * kCheckpointPages;
 // can start the log from its beginning again.
 constexpr std::chrono::milliseconds kCatchUpDelay{50};
 
+std::function<void(StoredSettings::WriteStep)>& WriteStepHook() {
+    static std::function<void(StoredSettings::WriteStep)> hook;
+    return hook;
+}
+
+void AtWriteStep(StoredSettings::WriteStep step) {
+    if (const auto& hook = WriteStepHook()) hook(step);
+}
+
 std::unique_ptr<StoredSettings>& SharedSlot() {
     static std::unique_ptr<StoredSettings> shared;
     return shared;
@@ -279,6 +288,10 @@ void StoredSettings::ResetShared() {
     SharedSlot().reset();
 }
 
+void StoredSettings::SetWriteStepHook(std::function<void(WriteStep)> hook) {
+    WriteStepHook() = std::move(hook);
+}
+
 StoredSettings::OpenResult StoredSettings::TryOpen(std::string& reason) {
     const bool existed = PathExists(path);
     int code = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -412,7 +425,9 @@ bool StoredSettings::WritePending() {
     if (pending.empty()) return true;
     // Every statement is prepared once, at open: a save only binds and steps.
     std::string message;
+    AtWriteStep(WriteStep::Beginning);
     bool ok = Run(database, beginStatement, &message);
+    if (ok) AtWriteStep(WriteStep::Begun);
     for (auto change = pending.begin(); ok && change != pending.end(); ++change) {
         const auto& [key, value] = *change;
         sqlite3_stmt* statement = value ? upsertStatement : deleteStatement;
@@ -423,8 +438,10 @@ bool StoredSettings::WritePending() {
             message = sqlite3_errmsg(database);
         }
         sqlite3_clear_bindings(statement);
+        if (ok) AtWriteStep(WriteStep::KeyWritten);
     }
     if (ok) ok = Run(database, commitStatement, &message);
+    if (ok) AtWriteStep(WriteStep::Committed);
     if (!ok) {
         if (!sqlite3_get_autocommit(database)) Run(database, rollbackStatement, nullptr);
         Debug::LogErrorf("stored settings: cannot save to {}: {}", path, message);

@@ -56,6 +56,13 @@ public:
     /// The database file this store uses.
     const std::string& DatabasePath() const { return path; }
 
+    /// The steps of a write to disk, in order: before the transaction begins, once it has begun,
+    /// after each changed key is written into it, and after its commit (the changes are on disk).
+    enum class WriteStep { Beginning, Begun, KeyWritten, Committed };
+    /// Tests only: calls `hook` at each step of every write of every store (empty: none). The
+    /// crash tests stop the process at chosen steps to prove a save is kept whole or not at all.
+    static void SetWriteStepHook(std::function<void(WriteStep)> hook);
+
     /// The process-wide store, opened on first use at kFileName in the current data folder.
     static StoredSettings& Shared();
     /// Closes the process-wide store without saving; the next Shared() reopens it (tests use

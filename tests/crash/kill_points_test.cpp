@@ -1,0 +1,81 @@
+// The game killed at many seeded points (at frames, at every step of a write, at random moments
+// inside saves made in a loop) and started again on its data folder: the settings database
+// opens, the save parses and loads, and it is the last committed save or the one being
+// written, holding everything the game had finished.
+
+#include "crash/crash_fixture.h"
+
+#include <cstdio>
+#include <ostream>
+#include <random>
+#include <string>
+
+namespace crashtest {
+namespace {
+
+struct Case {
+    const char* name;
+    KillAt at;
+    int points;
+    unsigned seed;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KillPointsTest : public CrashTest, public testing::WithParamInterface<Case> {};
+
+std::string Describe(const KillPoint& point) {
+    switch (point.at) {
+        case KillAt::Frame:
+            return "killed at frame " + std::to_string(point.count);
+        case KillAt::WriteStep:
+            return "killed at write step " + std::to_string(point.count);
+        case KillAt::SaveLoop:
+            return "saving in a loop from frame " + std::to_string(point.count) + ", killed after " +
+                   std::to_string(point.delayMicroseconds) + " us";
+        case KillAt::None:
+            break;
+    }
+    return "played to the end";
+}
+
+TEST_P(KillPointsTest, RestartKeepsTheLastCompletedSave) {
+    const Case& c = GetParam();
+    const Player player = FirstDayPlayer();
+    const ChildRun whole = RunChild(player, {});
+    ASSERT_TRUE(whole.ended) << "the first day was not played to its end: " << whole.failure;
+    ExpectRestartKeeps(whole, "played to the end");
+
+    std::mt19937 random(c.seed);
+    const long long range = c.at == KillAt::WriteStep ? whole.writeSteps : whole.frames;
+    std::uniform_int_distribution<long long> count(1, range);
+    std::uniform_int_distribution<int> delay(0, 2000);
+    int killed = 0;
+    int lost = 0;
+    for (int i = 0; i < c.points; ++i) {
+        const KillPoint point{c.at, count(random), delay(random)};
+        const ChildRun run = RunChild(player, point);
+        const std::string what = Describe(point);
+        if (!run.killed) {
+            // A play that ends the same way each time ends past every frame drawn.
+            EXPECT_TRUE(run.ended) << what << ": " << run.failure;
+            continue;
+        }
+        ++killed;
+        if (!ExpectRestartKeeps(run, what)) ++lost;
+    }
+    std::printf("%s: %d kill points tried, %d killed the game, %d lost or broke the save (of %lld %s)\n", c.name,
+                c.points, killed, lost, range, c.at == KillAt::WriteStep ? "write steps" : "frames");
+    EXPECT_EQ(killed, c.points) << "some drawn points were past the end of the play";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, KillPointsTest,
+                         testing::Values(Case{"AtFrames", KillAt::Frame, 12, 1},
+                                         Case{"AtWriteSteps", KillAt::WriteStep, 12, 2},
+                                         Case{"InsideSavesInALoop", KillAt::SaveLoop, 12, 3}),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace crashtest
