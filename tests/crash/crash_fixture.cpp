@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -33,6 +34,7 @@ constexpr int kMostLoopSaves = 100000;
 //   B <present> <hash>\t<snapshot>\t<live>   a write begins, holding that save
 //   C                                        that write is committed
 //   L <live>                                 the game between frames, when it changed
+//   U <frame>\t<live>\t<saved live>          from this frame on the game holds what is not saved
 //   S                                        the save loop begins
 //   E <frames> <write steps>                 the play ended
 //   X <why>                                  the play failed
@@ -47,17 +49,22 @@ void Send(int channel, const std::string& line) {
     }
 }
 
-ReportedSave ReadStoredSave() {
+// The save the stored settings hold (or are about to write). Texts read before are not parsed
+// again: the save loop writes two texts by turns, and the less it spends here the more often a
+// kill lands inside the database's write.
+ReportedSave ReadStoredSave(std::map<std::size_t, ReportedSave>& seen) {
     const engine::StoredSettings& settings = engine::StoredSettings::Shared();
     ReportedSave save;
     save.present = settings.HasKey(SaveLoad::saveDataKey);
     if (!save.present) return save;
     const std::string text = settings.GetString(SaveLoad::saveDataKey);
     save.textHash = std::hash<std::string>{}(text);
+    if (const auto known = seen.find(save.textHash); known != seen.end()) return known->second;
     SaveData record;
     engine::FromJsonOverwrite(text, record);
     save.snapshot = SnapshotOf(record);
     save.live = LiveOf(record);
+    seen.emplace(save.textHash, save);
     return save;
 }
 
@@ -89,6 +96,7 @@ void Take(ChildRun& run, const std::string& line) {
                 save.live = rest.substr(liveAt + 1);
             }
             run.inFlight = save;
+            ++run.writesBegun;
             break;
         }
         case 'C':
@@ -97,6 +105,9 @@ void Take(ChildRun& run, const std::string& line) {
             break;
         case 'L':
             run.live = rest;
+            break;
+        case 'U':
+            run.unsavedStretches.push_back(rest);
             break;
         case 'S':
             run.savingInLoop = true;
@@ -133,7 +144,8 @@ void CrashTest::TearDown() {
 }
 
 ChildRun CrashTest::RunChild(const Player& player, const KillPoint& point) {
-    const std::string folder = (std::filesystem::path(DataDir()) / ("run-" + std::to_string(++runs_))).string();
+    const std::string folder =
+        (std::filesystem::path(DataDir()) / ("run-" + std::to_string(++runs_))).string();
     std::filesystem::create_directories(folder);
     setenv("BREVANT_DATA_DIR", folder.c_str(), 1);
     // The child starts from nothing this process holds: no open store (and so no thread of
@@ -198,16 +210,24 @@ void CrashTest::ChildMain(int channel, const Player& player, const KillPoint& po
     long long frames = 0;
     long long writeSteps = 0;
     std::string live;
+    std::map<std::size_t, ReportedSave> seen;
+    std::optional<ReportedSave> beginning;
+    std::optional<ReportedSave> committed;
+    bool unsaved = false;
     engine::StoredSettings::SetWriteStepHook([&](engine::StoredSettings::WriteStep step) {
         ++writeSteps;
         if (step == engine::StoredSettings::WriteStep::Beginning) {
-            const ReportedSave save = ReadStoredSave();
+            const ReportedSave save = ReadStoredSave(seen);
+            beginning = save;
             Send(channel, "B " + std::to_string(save.present ? 1 : 0) + ' ' + std::to_string(save.textHash) +
                               '\t' + save.snapshot + '\t' + save.live);
-        } else if (step == engine::StoredSettings::WriteStep::Committed) {
+        }
+        // Killed before it can tell a commit: the write under way is on disk all the same.
+        if (point.at == KillAt::WriteStep && writeSteps == point.count) kill(getpid(), SIGKILL);
+        if (step == engine::StoredSettings::WriteStep::Committed) {
+            committed = beginning;
             Send(channel, "C");
         }
-        if (point.at == KillAt::WriteStep && writeSteps == point.count) kill(getpid(), SIGKILL);
     });
     const FrameCallback onFrame = [&] {
         ++frames;
@@ -215,12 +235,17 @@ void CrashTest::ChildMain(int channel, const Player& player, const KillPoint& po
             live = std::move(now);
             Send(channel, "L " + live);
         }
+        // Between frames no write is under way: what the game holds should be saved already.
+        const bool differs = committed && committed->present && committed->live != live;
+        if (differs && !unsaved)
+            Send(channel, "U " + std::to_string(frames) + '\t' + live + '\t' + committed->live);
+        unsaved = differs;
         if (point.at == KillAt::Frame && frames == point.count) kill(getpid(), SIGKILL);
         if (point.at == KillAt::SaveLoop && frames == point.count) {
             Send(channel, "S");
             // Each save differs from the one before, so the check can tell which one came back.
             for (int i = 0; i < kMostLoopSaves; ++i) {
-                SaveData::Instance().GameEnergy += 1;
+                SaveData::Instance().GameEnergy += i % 2 == 0 ? 1 : -1;
                 SaveLoad::SaveProgress();
             }
             _exit(4);
@@ -235,7 +260,7 @@ void CrashTest::ChildMain(int channel, const Player& player, const KillPoint& po
     _exit(0);
 }
 
-bool CrashTest::ExpectRestartKeeps(const ChildRun& run, std::string_view what) {
+bool CrashTest::ExpectRestartKeeps(const ChildRun& run, std::string_view what, bool* newerCameBack) {
     SCOPED_TRACE(std::string(what));
     bool kept = true;
     const auto holds = [&kept](bool condition) {
@@ -259,6 +284,7 @@ bool CrashTest::ExpectRestartKeeps(const ChildRun& run, std::string_view what) {
     const std::size_t hash = std::hash<std::string>{}(text);
     const bool isCommitted = run.committed ? Matches(run.committed, present, hash) : !present;
     const bool isInFlight = Matches(run.inFlight, present, hash);
+    if (newerCameBack) *newerCameBack = isInFlight && !isCommitted;
     SaveData stored;
     if (present) {
         std::string error;
@@ -268,7 +294,8 @@ bool CrashTest::ExpectRestartKeeps(const ChildRun& run, std::string_view what) {
         EXPECT_TRUE(holds(issues.empty())) << "the save has " << issues.size() << " fields that do not read";
     }
     EXPECT_TRUE(holds(isCommitted || isInFlight))
-        << "the save that came back is neither the last committed one nor the one being written\n  came back: "
+        << "the save that came back is neither the last committed one nor the one being written\n  came "
+           "back: "
         << (present ? SnapshotOf(stored) : "(no save text)") << "\n  committed: " << Describe(run.committed)
         << "\n  being written: " << Describe(run.inFlight);
 
@@ -282,7 +309,8 @@ bool CrashTest::ExpectRestartKeeps(const ChildRun& run, std::string_view what) {
 
     // The game loads it: no text kept aside, no error, the money and deliveries as saved.
     EXPECT_TRUE(holds(StartGame())) << "the game did not start again";
-    EXPECT_FALSE(!holds(!settings.HasKey(SaveLoad::unreadableSaveKey))) << "the save was kept aside as unreadable";
+    EXPECT_FALSE(!holds(!settings.HasKey(SaveLoad::unreadableSaveKey)))
+        << "the save was kept aside as unreadable";
     for (const std::string& line : errors_) {
         holds(false);
         ADD_FAILURE() << "error logged at the restart: " << line;

@@ -43,15 +43,20 @@ struct ReportedSave {
 
 /// What a child's run told this process.
 struct ChildRun {
-    bool killed = false;      // it died of SIGKILL
-    bool ended = false;       // it played to the end
-    std::string failure;      // why it stopped otherwise
-    long long frames = 0;     // when it ended: frames played
-    long long writeSteps = 0;  // when it ended: write steps seen
+    bool killed = false;                    // it died of SIGKILL
+    bool ended = false;                     // it played to the end
+    std::string failure;                    // why it stopped otherwise
+    long long frames = 0;                   // when it ended: frames played
+    long long writeSteps = 0;               // when it ended: write steps seen
     std::optional<ReportedSave> committed;  // the last write committed
     std::optional<ReportedSave> inFlight;   // a write begun and not committed when it died
     std::string live;                       // LiveOf the game at the last frame's end
     bool savingInLoop = false;
+    int writesBegun = 0;
+    // Each stretch of frames that ended with money or deliveries the last committed save did not
+    // hold: a kill there would lose something the game had finished. One line each, from its
+    // first frame.
+    std::vector<std::string> unsavedStretches;
 };
 
 class CrashTest : public testsupport::PlayTest {
@@ -74,8 +79,9 @@ protected:
     /// killed as `point` says.
     ChildRun RunChild(const Player& player, const KillPoint& point);
     /// Starts the game again on the child's data folder and checks it against what the child
-    /// reported; adds failures naming `what`. Returns whether everything held.
-    bool ExpectRestartKeeps(const ChildRun& run, std::string_view what);
+    /// reported; adds failures naming `what`. Returns whether everything held; `newerCameBack`
+    /// (when given) says whether the write under way at the kill is the one that came back.
+    bool ExpectRestartKeeps(const ChildRun& run, std::string_view what, bool* newerCameBack = nullptr);
 
 private:
     bool PlayFirstDay();

@@ -15,8 +15,8 @@
 namespace crashtest {
 namespace {
 
-constexpr int kCereal = 1;    // the tutorial carton's product (licence 0)
-constexpr int kPotatoes = 4;  // licence 0, the cheapest pack to order
+constexpr int kCereal = 1;           // the tutorial carton's product (licence 0)
+constexpr int kPotatoes = 4;         // licence 0, the cheapest pack to order
 constexpr int kCustomersServed = 3;  // the objective to serve customers asks for three
 
 }  // namespace
@@ -32,8 +32,8 @@ CrashTest::Player CrashTest::FirstDayPlayer() {
 bool CrashTest::StartGame() {
     if (!engine::SceneManager::LoadSceneNow(content::kStartupScene)) return false;
     return Await(
-        "splash", "the store did not load",
-        [] { return QV_Gameplay::Instance() && QV_Shop::Instance(); }, 12);
+        "splash", "the store did not load", [] { return QV_Gameplay::Instance() && QV_Shop::Instance(); },
+        12);
 }
 
 bool CrashTest::AwaitObjective(std::string_view step, ObjectiveType type) {
@@ -56,11 +56,14 @@ bool CrashTest::PlayFirstDay() {
     // The tutorial carton onto the shelf, the empty carton into the bin, a price.
     QV_DeliveryBox* tutorialCarton = nullptr;
     if (!Await(
-            "pick up the box", "no tutorial carton", [&] { return (tutorialCarton = cartonOf(kCereal)); }, 5) ||
+            "pick up the box", "no tutorial carton", [&] { return (tutorialCarton = cartonOf(kCereal)); },
+            5) ||
         !CarryCarton("pick up the box", *tutorialCarton) || !StockCarriedCarton("stock the shelf") ||
-        !AwaitObjective("stock the shelf", ObjectiveType::TrashBox) || !BinCarriedCarton("bin the empty box") ||
+        !AwaitObjective("stock the shelf", ObjectiveType::TrashBox) ||
+        !BinCarriedCarton("bin the empty box") ||
         !AwaitObjective("bin the empty box", ObjectiveType::SetPrice) || !StockedBlock() ||
-        !SetPriceOn("set a price", *StockedBlock()) || !AwaitObjective("set a price", ObjectiveType::PlaceOrder))
+        !SetPriceOn("set a price", *StockedBlock()) ||
+        !AwaitObjective("set a price", ObjectiveType::PlaceOrder))
         return false;
 
     // A licence paid for at the computer, the store opened, customers served at the counter.

@@ -13,6 +13,9 @@
 namespace crashtest {
 namespace {
 
+// Saves in a loop are killed up to this long after the loop starts.
+constexpr int kMostKillDelayMicroseconds = 20000;
+
 struct Case {
     const char* name;
     KillAt at;
@@ -47,13 +50,19 @@ TEST_P(KillPointsTest, RestartKeepsTheLastCompletedSave) {
     const ChildRun whole = RunChild(player, {});
     ASSERT_TRUE(whole.ended) << "the first day was not played to its end: " << whole.failure;
     ExpectRestartKeeps(whole, "played to the end");
+    for (const std::string& stretch : whole.unsavedStretches)
+        ADD_FAILURE() << "the game held money or deliveries it had not saved (frame, held, saved): "
+                      << stretch;
 
     std::mt19937 random(c.seed);
     const long long range = c.at == KillAt::WriteStep ? whole.writeSteps : whole.frames;
     std::uniform_int_distribution<long long> count(1, range);
-    std::uniform_int_distribution<int> delay(0, 2000);
+    std::uniform_int_distribution<int> delay(0, kMostKillDelayMicroseconds);
     int killed = 0;
     int lost = 0;
+    int insideWrites = 0;
+    int newerCameBack = 0;
+    long long writes = 0;
     for (int i = 0; i < c.points; ++i) {
         const KillPoint point{c.at, count(random), delay(random)};
         const ChildRun run = RunChild(player, point);
@@ -64,18 +73,27 @@ TEST_P(KillPointsTest, RestartKeepsTheLastCompletedSave) {
             continue;
         }
         ++killed;
-        if (!ExpectRestartKeeps(run, what)) ++lost;
+        writes += run.writesBegun;
+        bool newer = false;
+        if (!ExpectRestartKeeps(run, what, &newer)) ++lost;
+        insideWrites += run.inFlight.has_value();
+        newerCameBack += newer;
     }
-    std::printf("%s: %d kill points tried, %d killed the game, %d lost or broke the save (of %lld %s)\n", c.name,
-                c.points, killed, lost, range, c.at == KillAt::WriteStep ? "write steps" : "frames");
+    std::printf(
+        "%s: %d kill points tried (of %lld %s), %d killed the game, %d inside a write (%d of them kept that "
+        "write), %lld writes begun, %d lost or broke the save\n",
+        c.name, c.points, range, c.at == KillAt::WriteStep ? "write steps" : "frames", killed, insideWrites,
+        newerCameBack, writes, lost);
     EXPECT_EQ(killed, c.points) << "some drawn points were past the end of the play";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, KillPointsTest,
-                         testing::Values(Case{"AtFrames", KillAt::Frame, 12, 1},
-                                         Case{"AtWriteSteps", KillAt::WriteStep, 12, 2},
-                                         Case{"InsideSavesInALoop", KillAt::SaveLoop, 12, 3}),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         testing::Values(Case{"AtFrames", KillAt::Frame, 20, 1},
+                                         Case{"AtWriteSteps", KillAt::WriteStep, 20, 2},
+                                         Case{"InsideSavesInALoop", KillAt::SaveLoop, 20, 3}),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace crashtest
