@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -19,7 +20,6 @@
 #include <filesystem>
 #include <map>
 #include <sstream>
-#include <thread>
 
 namespace crashtest {
 namespace {
@@ -171,27 +171,39 @@ ChildRun CrashTest::RunChild(const Player& player, const KillPoint& point) {
     }
     close(channel[1]);
 
+    // The kill is timed by poll's timeout, so the child's lines are read while it waits: a
+    // child blocked on a full pipe would be killed in its write to the pipe, not in a save.
+    using Clock = std::chrono::steady_clock;
+    const auto delay = std::chrono::microseconds(point.delayMicroseconds);
+    std::optional<Clock::time_point> killAt;
+    if (point.at == KillAt::Time) killAt = Clock::now() + delay;
+    bool killSent = false;
+    auto heard = Clock::now();
     std::string pending;
     char buffer[4096];
-    bool killSent = false;
     while (true) {
-        int wait = kSilenceMilliseconds;
-        if (run.savingInLoop && !killSent) {
-            std::this_thread::sleep_for(std::chrono::microseconds(point.delayMicroseconds));
+        if (point.at == KillAt::SaveLoop && run.savingInLoop && !killAt) killAt = Clock::now() + delay;
+        const auto now = Clock::now();
+        if (killAt && !killSent && now >= *killAt) {
             kill(child, SIGKILL);
             killSent = true;
         }
-        pollfd readable{channel[0], POLLIN, 0};
-        const int ready = poll(&readable, 1, wait);
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) {
+        if (now - heard > std::chrono::milliseconds(kSilenceMilliseconds)) {
             kill(child, SIGKILL);
             run.failure = "the child told nothing for two minutes";
             break;
         }
+        // At most a second, so the silence is noticed.
+        auto wait = std::chrono::nanoseconds(999'999'999);
+        if (killAt && !killSent) wait = std::min(wait, std::chrono::nanoseconds(*killAt - now));
+        const timespec timeout{0, static_cast<long>(wait.count())};
+        pollfd readable{channel[0], POLLIN, 0};
+        const int ready = ppoll(&readable, 1, &timeout, nullptr);
+        if (ready <= 0) continue;
         const ssize_t n = read(channel[0], buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
+        heard = Clock::now();
         pending.append(buffer, static_cast<std::size_t>(n));
         for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
             Take(run, pending.substr(0, end));

@@ -25,6 +25,7 @@ enum class KillAt {
     Frame,      // at the end of frame `count`
     WriteStep,  // at write step `count` (every step of every write, counted from the start)
     SaveLoop,   // from frame `count` on it saves in a loop, killed `delayMicroseconds` later
+    Time,       // `delayMicroseconds` after it starts (its scenes built, its database made)
 };
 
 struct KillPoint {

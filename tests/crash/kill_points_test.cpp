@@ -13,14 +13,14 @@
 namespace crashtest {
 namespace {
 
-// Saves in a loop are killed up to this long after the loop starts.
-constexpr int kMostKillDelayMicroseconds = 20000;
-
 struct Case {
     const char* name;
     KillAt at;
     int points;
     unsigned seed;
+    // Saves in a loop are killed up to this long after the loop starts; a start this long after
+    // the child's. Long enough for the write-ahead log to be checkpointed now and then.
+    int mostDelayMicroseconds = 0;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -38,6 +38,8 @@ std::string Describe(const KillPoint& point) {
         case KillAt::SaveLoop:
             return "saving in a loop from frame " + std::to_string(point.count) + ", killed after " +
                    std::to_string(point.delayMicroseconds) + " us";
+        case KillAt::Time:
+            return "killed " + std::to_string(point.delayMicroseconds) + " us after the start";
         case KillAt::None:
             break;
     }
@@ -57,7 +59,7 @@ TEST_P(KillPointsTest, RestartKeepsTheLastCompletedSave) {
     std::mt19937 random(c.seed);
     const long long range = c.at == KillAt::WriteStep ? whole.writeSteps : whole.frames;
     std::uniform_int_distribution<long long> count(1, range);
-    std::uniform_int_distribution<int> delay(0, kMostKillDelayMicroseconds);
+    std::uniform_int_distribution<int> delay(0, c.mostDelayMicroseconds);
     int killed = 0;
     int lost = 0;
     int insideWrites = 0;
@@ -90,7 +92,8 @@ TEST_P(KillPointsTest, RestartKeepsTheLastCompletedSave) {
 INSTANTIATE_TEST_SUITE_P(Kills, KillPointsTest,
                          testing::Values(Case{"AtFrames", KillAt::Frame, 20, 1},
                                          Case{"AtWriteSteps", KillAt::WriteStep, 20, 2},
-                                         Case{"InsideSavesInALoop", KillAt::SaveLoop, 20, 3}),
+                                         Case{"InsideSavesInALoop", KillAt::SaveLoop, 20, 3, 100000},
+                                         Case{"SoonAfterTheStart", KillAt::Time, 20, 4, 300000}),
                          [](const testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
                          });
