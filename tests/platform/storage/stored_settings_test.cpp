@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -354,6 +355,33 @@ TEST_F(StoredSettingsTest, ASaveThatCannotWriteKeepsItsChangesForTheNextSave) {
     EXPECT_TRUE(settings.Save());
     EXPECT_EQ(QueryOne(DatabaseFile(), "SELECT value FROM settings WHERE key = 'Volume'"), "8");
     EXPECT_EQ(logLines.size(), 1u);
+}
+
+TEST_F(StoredSettingsTest, AWriteTellsItsStepsAndOnlyItsCommitShowsItsChanges) {
+    using Step = engine::StoredSettings::WriteStep;
+    engine::StoredSettings settings(DatabaseFile().string());
+    settings.SetString("Save", "old");
+    ASSERT_TRUE(settings.Save());
+
+    // At each step another connection reads what a restart would find there.
+    std::vector<std::pair<Step, std::string>> seen;
+    engine::StoredSettings::SetWriteStepHook([&](Step step) {
+        seen.emplace_back(step, QueryOne(DatabaseFile(),
+                                         "SELECT group_concat(key || '=' || value, ',') FROM "
+                                         "(SELECT * FROM settings ORDER BY key)"));
+    });
+    settings.SetString("Save", "new");
+    settings.SetString("Volume", "7");
+    EXPECT_TRUE(settings.Save());
+    EXPECT_TRUE(settings.Save());  // nothing pending: nothing written, nothing told
+    engine::StoredSettings::SetWriteStepHook({});
+
+    const std::vector<std::pair<Step, std::string>> expected = {{Step::Beginning, "Save=old"},
+                                                                {Step::Begun, "Save=old"},
+                                                                {Step::KeyWritten, "Save=old"},
+                                                                {Step::KeyWritten, "Save=old"},
+                                                                {Step::Committed, "Save=new,Volume=7"}};
+    EXPECT_EQ(seen, expected);
 }
 
 }  // namespace
