@@ -60,20 +60,23 @@ struct ChildRun {
 };
 
 class CrashTest : public testsupport::PlayTest {
-protected:
+public:
     using FrameCallback = std::function<void()>;
     /// Plays the game in this process from a new game on the current data folder, calling
     /// `onFrame` after every frame (and every paused step); true when it played to its end.
     /// The harness runs one in each child: a scripted first day, or anything that plays.
     using Player = std::function<bool(const FrameCallback& onFrame)>;
 
-    void SetUp() override;
-    void TearDown() override;
-
     /// The first day played through the player's input: the first-run panels, the tutorial
     /// carton stocked and binned, a price, a licence bought, customers served, an order paid,
     /// delivered and stocked.
     Player FirstDayPlayer();
+    /// The same, then customers served until the day's report, and Next day.
+    Player WholeDayPlayer();
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
 
     /// Points the data folder at a new empty folder, starts a fresh run and plays it in a child
     /// killed as `point` says.
@@ -85,6 +88,8 @@ protected:
 
 private:
     bool PlayFirstDay();
+    bool ServeUntilTheReport();
+    static bool ReportShown();
     bool StartGame();
     bool AwaitObjective(std::string_view step, ObjectiveType type);
     [[noreturn]] void ChildMain(int channel, const Player& player, const KillPoint& point);

@@ -1,5 +1,6 @@
-// The player the crash children run until the bot plays whole days: the first day through a
-// player's input, from the splash to the first order stocked.
+// The players the crash children run until the bot plays whole days: the first day through a
+// player's input, from the splash to the first order stocked, or on to the day's report and the
+// next day.
 
 #include "crash/crash_fixture.h"
 
@@ -9,7 +10,9 @@
 #include "shop/shop.h"
 #include "store/cartons/delivery_box.h"
 #include "store/controller/gameplay.h"
+#include "store/daycycle/daily_stats.h"
 
+#include <functional>
 #include <string>
 
 namespace crashtest {
@@ -18,15 +21,51 @@ namespace {
 constexpr int kCereal = 1;           // the tutorial carton's product (licence 0)
 constexpr int kPotatoes = 4;         // licence 0, the cheapest pack to order
 constexpr int kCustomersServed = 3;  // the objective to serve customers asks for three
+constexpr double kMostDaySeconds = 330;  // a day lasts five minutes of game time
+
+void CallAfterEachFrame(const std::function<void()>& onFrame) {
+    engine::Ctx().hooks.beforeDestroy.push_back(onFrame);
+    engine::Ctx().hooks.pausedStep.push_back([onFrame](double) { onFrame(); });
+}
 
 }  // namespace
 
 CrashTest::Player CrashTest::FirstDayPlayer() {
     return [this](const FrameCallback& onFrame) {
-        engine::Ctx().hooks.beforeDestroy.push_back(onFrame);
-        engine::Ctx().hooks.pausedStep.push_back([onFrame](double) { onFrame(); });
+        CallAfterEachFrame(onFrame);
         return PlayFirstDay();
     };
+}
+
+CrashTest::Player CrashTest::WholeDayPlayer() {
+    return [this](const FrameCallback& onFrame) {
+        CallAfterEachFrame(onFrame);
+        return PlayFirstDay() && StepBehindCounter("back to the counter") && ServeUntilTheReport() &&
+               Tap("the day's report", "NextDayBtn") &&
+               Await(
+                   "the day's report", "the report did not close", [] { return !ReportShown(); }, 2);
+    };
+}
+
+bool CrashTest::ReportShown() {
+    const QV_DailyStats* day = QV_DailyStats::Instance();
+    return day && Active(day->uiElements.dailyStatsPanel);
+}
+
+bool CrashTest::ServeUntilTheReport() {
+    const QV_Gameplay& store = *QV_Gameplay::Instance();
+    for (double waited = 0; !ReportShown(); waited += 0.5) {
+        if (waited > kMostDaySeconds) {
+            ADD_FAILURE() << "serve until the report: no report after " << kMostDaySeconds << " s";
+            return false;
+        }
+        if (!store.checkingCustomer.empty() && store.itemsCount > 0) {
+            if (!ServeHead("serve until the report")) return false;
+        } else {
+            StepSeconds(0.5);
+        }
+    }
+    return true;
 }
 
 bool CrashTest::StartGame() {

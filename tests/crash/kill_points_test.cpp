@@ -21,6 +21,10 @@ struct Case {
     // Saves in a loop are killed up to this long after the loop starts; a start this long after
     // the child's. Long enough for the write-ahead log to be checkpointed now and then.
     int mostDelayMicroseconds = 0;
+    // The player the children run, and the share of its frames or write steps before the first
+    // kill point drawn.
+    CrashTest::Player (CrashTest::*player)() = &CrashTest::FirstDayPlayer;
+    double from = 0;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -48,7 +52,7 @@ std::string Describe(const KillPoint& point) {
 
 TEST_P(KillPointsTest, RestartKeepsTheLastCompletedSave) {
     const Case& c = GetParam();
-    const Player player = FirstDayPlayer();
+    const Player player = (this->*c.player)();
     const ChildRun whole = RunChild(player, {});
     ASSERT_TRUE(whole.ended) << "the first day was not played to its end: " << whole.failure;
     ExpectRestartKeeps(whole, "played to the end");
@@ -58,7 +62,7 @@ TEST_P(KillPointsTest, RestartKeepsTheLastCompletedSave) {
 
     std::mt19937 random(c.seed);
     const long long range = c.at == KillAt::WriteStep ? whole.writeSteps : whole.frames;
-    std::uniform_int_distribution<long long> count(1, range);
+    std::uniform_int_distribution<long long> count(1 + static_cast<long long>(c.from * range), range);
     std::uniform_int_distribution<int> delay(0, c.mostDelayMicroseconds);
     int killed = 0;
     int lost = 0;
@@ -89,14 +93,15 @@ TEST_P(KillPointsTest, RestartKeepsTheLastCompletedSave) {
     EXPECT_EQ(killed, c.points) << "some drawn points were past the end of the play";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kills, KillPointsTest,
-                         testing::Values(Case{"AtFrames", KillAt::Frame, 20, 1},
-                                         Case{"AtWriteSteps", KillAt::WriteStep, 20, 2},
-                                         Case{"InsideSavesInALoop", KillAt::SaveLoop, 20, 3, 100000},
-                                         Case{"SoonAfterTheStart", KillAt::Time, 20, 4, 300000}),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Kills, KillPointsTest,
+    testing::Values(Case{"AtFrames", KillAt::Frame, 20, 1}, Case{"AtWriteSteps", KillAt::WriteStep, 20, 2},
+                    Case{"InsideSavesInALoop", KillAt::SaveLoop, 20, 3, 100000},
+                    Case{"SoonAfterTheStart", KillAt::Time, 20, 4, 300000},
+                    // The day's last sales, its report (tax) and the next day.
+                    Case{"AtTheDaysEnd", KillAt::Frame, 4, 5, 0, &CrashTest::WholeDayPlayer, 0.9},
+                    Case{"InTheDaysEndWrites", KillAt::WriteStep, 4, 6, 0, &CrashTest::WholeDayPlayer, 0.9}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace crashtest
