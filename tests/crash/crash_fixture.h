@@ -1,11 +1,12 @@
 #pragma once
 // The crash fixture: plays the game in a child process that is killed with SIGKILL at a chosen
 // frame, at a chosen step of a write to the stored settings, at a random moment while it saves
-// again and again, or at a random moment soon after its start; then starts the game again in this process on
-// the child's data folder and checks what came back. The child tells this process through a pipe what each
-// write holds as it begins and when it is committed, and what the game holds between frames, so the check
-// knows every state the disk may lawfully hold: the last committed save or the one being written when the
-// child died, never a mix, never one older than a sale, payment or order the game had finished.
+// again and again, or at a random moment soon after its start; then starts the game again in
+// this process on the child's data folder and checks what came back. The child tells this
+// process through a pipe what each write holds as it begins and when it is committed, and what
+// the game holds between frames, so the check knows every state the disk may lawfully hold: the
+// last committed save or the one being written when the child died, never a mix, never one
+// older than a sale, payment or order the game had finished.
 
 #include "support/play_driver.h"
 
@@ -64,7 +65,8 @@ public:
     using FrameCallback = std::function<void()>;
     /// Plays the game in this process from a new game on the current data folder, calling
     /// `onFrame` after every frame (and every paused step); true when it played to its end.
-    /// The harness runs one in each child: a scripted first day, or anything that plays.
+    /// The harness runs one in each child: a scripted day here, or a bot's run that calls
+    /// `onFrame` from its own per-frame hook.
     using Player = std::function<bool(const FrameCallback& onFrame)>;
 
     /// The first day played through the player's input: the first-run panels, the tutorial
