@@ -46,6 +46,8 @@ constexpr const char* kUsage =
     "                    frame as a PNG and exit\n"
     "  --input-script FILE  play the player's input written in FILE (see the README); a line\n"
     "                    that fails stops the run with exit code 1\n"
+    "  --first-present-exit  exit right after the first frame is shown, printing\n"
+    "                    \"first-present S\" (S: seconds of the monotonic clock)\n"
     "  --scene NAME      start in the registered scene NAME (\"DevTools\": the developer tools)\n"
     "  --help            show this text\n";
 
@@ -61,6 +63,7 @@ struct Options {
     std::optional<std::string> screenshot;
     std::string scene = content::kStartupScene;
     std::optional<std::string> inputScript;
+    bool firstPresentExit = false;
 };
 
 template <class T>
@@ -132,6 +135,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             options.windowHeight = size[1];
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
+        } else if (arg == "--first-present-exit") {
+            options.firstPresentExit = true;
         } else if (arg == "--scene") {
             auto text = value("--scene");
             if (!text) return 2;
@@ -229,7 +234,8 @@ int RunWindow(const Options& options, std::optional<engine::InputScript> script,
     desktop.window.width = options.windowWidth;
     desktop.window.height = options.windowHeight;
     desktop.window.fullscreen = options.fullscreen;
-    desktop.window.vsync = !options.screenshot;
+    desktop.window.vsync = !options.screenshot && !options.firstPresentExit;
+    desktop.exitAfterFirstPresent = options.firstPresentExit;
     desktop.safeAreaInsets = options.safeArea;
     desktop.startTime = start;
 

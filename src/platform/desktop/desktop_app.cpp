@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <string_view>
 
 namespace engine {
@@ -193,6 +195,13 @@ void DesktopApp::Present() {
         firstFrameMs_ =
             std::max(0.001, Seconds(std::chrono::steady_clock::now() - options_.startTime) * 1000.0);
         Debug::Logf("window: first frame shown {:.0f} ms after start", firstFrameMs_);
+        if (options_.exitAfterFirstPresent) {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("first-present %.6f\n", double(now.tv_sec) + double(now.tv_nsec) * 1e-9);
+            std::fflush(stdout);
+            Application::Quit(0);
+        }
     }
 }
 

@@ -35,6 +35,9 @@ struct DesktopOptions {
     CjkFace cjkFace = CjkFace::Japanese;
     /// When the process began, for the start-up time of the first frame.
     std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
+    /// Ends the run right after the first frame is shown, printing "first-present S" on
+    /// standard output (S: seconds of the monotonic clock), for start-up timing.
+    bool exitAfterFirstPresent = false;
 };
 
 class DesktopApp {
