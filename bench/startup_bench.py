@@ -9,7 +9,9 @@ and exits; the time of a run is from just before exec to that moment, on the sam
 clock. Peak memory is the child's maximum resident set (getrusage). Prints the medians and the
 game's ratios to the bare window.
 
-    bench/startup_bench.py [--runs N] [--no-build] [--build-dir build/release]
+    bench/startup_bench.py [--runs N] [--no-build] [--build-dir build/release] [--game PATH]
+
+--game times another build of the game (an older one, to compare) against the same bare window.
 """
 
 import argparse
@@ -56,13 +58,14 @@ def main():
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--no-build", action="store_true")
     parser.add_argument("--build-dir", default=os.path.join(ROOT, "build", "release"))
+    parser.add_argument("--game", help="the game program to time (default: the one of --build-dir)")
     args = parser.parse_args()
 
     if not args.no_build:
         subprocess.run(["cmake", "--preset", "release"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
         subprocess.run(["cmake", "--build", "--preset", "release", "-j4", "--target", "brevant", "bare_window"],
                        cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
-    game = os.path.join(args.build_dir, "apps", "brevant", "brevant")
+    game = args.game or os.path.join(args.build_dir, "apps", "brevant", "brevant")
     bare = os.path.join(args.build_dir, "bench", "bare_window")
 
     env = dict(os.environ)

@@ -74,7 +74,9 @@ DesktopApp::~DesktopApp() {
 bool DesktopApp::Open() {
     window_ = GlWindow::Open(options_.window);
     if (!window_) return false;
-    GlyphSet glyphs = options_.glyphs ? *options_.glyphs : GlyphSet::ForGameTexts();
+    // Without a set given, the fonts start with what the drawer itself writes and take each
+    // text's characters when it first shows: only the current language's few are ever baked.
+    GlyphSet glyphs = options_.glyphs ? *options_.glyphs : GlyphSet{};
     renderer_ = std::make_shared<DesktopRenderer>(options_.fonts, std::move(glyphs), options_.cjkFace);
     if (!renderer_->Init()) {
         Debug::LogError("window: the drawer could not start");

@@ -30,7 +30,8 @@ struct DesktopOptions {
     /// Open the sound device (the game stays silent without it).
     bool sound = true;
     FontFiles fonts;
-    /// The characters the fonts hold; the game's texts when not set.
+    /// The characters the fonts are first baked with (the drawer's own are always added);
+    /// every other character is baked when a text first shows it.
     std::optional<GlyphSet> glyphs;
     CjkFace cjkFace = CjkFace::Japanese;
     /// When the process began, for the start-up time of the first frame.

@@ -65,6 +65,8 @@ void DesktopRenderer::DrawScreen() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const SceneSnapshot scene = SceneSnapshot::Collect();
+    // Texts in the world are drawn with the cameras: their characters must be baked first.
+    if (CoverTexts({}, scene.worldGraphics)) target->Bind();
     const double now = Time::RealtimeSinceStartup();
     for (const Camera* camera : Camera::AllCameras()) {
         if (camera->targetTexture) continue;
@@ -79,14 +81,14 @@ void DesktopRenderer::DrawScreen() {
     std::vector<UiDrawItem> items = UiSystem::BuildDrawList();
     // The SDK's placed views lie over the whole interface.
     for (UiDrawItem& item : AdDrawing::ViewItems()) items.push_back(std::move(item));
-    CoverTexts(items, scene.worldGraphics);
+    if (CoverTexts(items, {})) frame_.Bind();
     ui_.DrawScreen(items, width, height, now);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     hasFrame_ = true;
     if (++frameCount_ % kDropMeshesEvery == 0) world_.DropUnusedMeshes();
 }
 
-void DesktopRenderer::CoverTexts(const std::vector<UiDrawItem>& items,
+bool DesktopRenderer::CoverTexts(const std::vector<UiDrawItem>& items,
                                  const std::vector<Graphic*>& worldGraphics) {
     bool added = false;
     auto cover = [&](std::string_view text) {
@@ -102,19 +104,19 @@ void DesktopRenderer::CoverTexts(const std::vector<UiDrawItem>& items,
             for (const TextRun& run : line) cover(run.text);
     for (const Graphic* graphic : worldGraphics)
         if (const auto* text = dynamic_cast<const Text*>(graphic)) cover(text->text.Get());
-    if (!added) return;
+    if (!added) return false;
     fonts_.Build(glyphs_, face_);
-    // The rebuilt atlas was bound while this frame's interface is still to be drawn.
-    frame_.Bind();
+    return true;
 }
 
 void DesktopRenderer::RenderCamera(const Camera& camera, RenderTexture& target) {
     if (!texture_.Ensure(target.Width(), target.Height())) return;
+    const SceneSnapshot scene = SceneSnapshot::Collect();
+    CoverTexts({}, scene.worldGraphics);
     texture_.Bind();
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    const SceneSnapshot scene = SceneSnapshot::Collect();
     const glm::vec3 eye = camera.GetTransform().Position();
     const double now = Time::RealtimeSinceStartup();
     world_.DrawCamera(camera, scene, texture_, 1.0f, [&](const glm::mat4& viewProjection) {

@@ -50,8 +50,9 @@ public:
 
 private:
     /// Adds the characters of this frame's texts that the fonts were not baked with, and bakes
-    /// again when there were any (a name the player typed, a text made while playing).
-    void CoverTexts(const std::vector<UiDrawItem>& items, const std::vector<Graphic*>& worldGraphics);
+    /// again when there were any (a text shown for the first time, a name the player typed);
+    /// true when it baked (the texture binding changed).
+    bool CoverTexts(const std::vector<UiDrawItem>& items, const std::vector<Graphic*>& worldGraphics);
 
     FontAtlas fonts_;
     GlyphSet glyphs_;

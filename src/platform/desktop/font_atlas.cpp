@@ -3,6 +3,7 @@
 #include "platform/app/log.h"
 
 #include <imgui.h>
+#include <stb_truetype.h>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -41,6 +42,16 @@ const FontAtlas::MappedFile* FontAtlas::File(const std::string& path) {
     return it->second.data ? &it->second : nullptr;
 }
 
+bool FontAtlas::HoldsAll(const MappedFile& file, const GlyphSet& glyphs) {
+    stbtt_fontinfo info;
+    const auto* data = static_cast<const unsigned char*>(file.data);
+    const int offset = stbtt_GetFontOffsetForIndex(data, 0);
+    if (offset < 0 || !stbtt_InitFont(&info, data, offset)) return false;
+    for (const char32_t c : glyphs.CodePoints())
+        if (c <= 0xFFFF && stbtt_FindGlyphIndex(&info, static_cast<int>(c)) == 0) return false;
+    return true;
+}
+
 bool FontAtlas::Build(const GlyphSet& glyphs, CjkFace face) {
     glyphs_ = glyphs;
     // The missing-glyph mark, so a character outside the set is visible as missing.
@@ -61,14 +72,19 @@ bool FontAtlas::Build(const GlyphSet& glyphs, CjkFace face) {
         config.PixelSnapH = false;
         config.FontDataOwnedByAtlas = false;
         ImFont* font = nullptr;
-        if (const MappedFile* file = File(latin))
-            font = atlas_->AddFontFromMemoryTTF(file->data, int(file->size), kBakedSize, &config, ranges);
+        const MappedFile* latinFile = File(latin);
+        if (latinFile)
+            font = atlas_->AddFontFromMemoryTTF(latinFile->data, int(latinFile->size), kBakedSize, &config,
+                                                ranges);
         if (!font) {
             ImFontConfig fallback;
             fallback.SizePixels = kBakedSize;
             font = atlas_->AddFontDefault(&fallback);
         }
-        if (const MappedFile* file = File(cjk)) {
+        // The CJK collection is opened only for characters the Latin face lacks: a game in a
+        // Latin language never reads its 20 MB.
+        const bool cjkNeeded = !latinFile || !HoldsAll(*latinFile, glyphs_);
+        if (const MappedFile* file = cjkNeeded ? File(cjk) : nullptr) {
             ImFontConfig merged = config;
             merged.MergeMode = true;
             merged.FontNo = static_cast<int>(face);

@@ -2,8 +2,8 @@
 // The interface's fonts, baked by Dear ImGui into one texture: DejaVu Sans regular and bold,
 // each with Noto Sans CJK merged in for the characters DejaVu lacks. The CJK face follows the
 // language (Japanese, Korean or Simplified Chinese shapes of the same characters), and only
-// the characters of a GlyphSet are baked. Fonts are baked once at a large size and drawn at
-// any size.
+// the characters of a GlyphSet are baked (the CJK font is left out, never read, while DejaVu
+// has them all). Fonts are baked at one large size and drawn at any size.
 
 #include "platform/desktop/glyph_set.h"
 
@@ -71,6 +71,8 @@ private:
         std::size_t size = 0;
     };
     const MappedFile* File(const std::string& path);
+    /// Whether the font (the first of the file) has a glyph of its own for every character.
+    static bool HoldsAll(const MappedFile& file, const GlyphSet& glyphs);
 
     FontFiles files_;
     std::map<std::string, MappedFile> mapped_;
