@@ -32,10 +32,18 @@ DesktopRenderer::DesktopRenderer(FontFiles fonts, GlyphSet glyphs, CjkFace face)
 }
 
 bool DesktopRenderer::Init() {
-    if (!world_.Init() || !ui_.Init()) return false;
+    if (!ui_.Init()) return false;
     if (!fonts_.Build(glyphs_, face_)) return false;
     ui_.SetFonts(&fonts_);
     return true;
+}
+
+bool DesktopRenderer::EnsureWorld() {
+    if (worldState_ == WorldState::NotStarted) {
+        worldState_ = world_.Init() ? WorldState::Ready : WorldState::Failed;
+        if (worldState_ == WorldState::Failed) Debug::LogError("window: the 3D drawer could not start");
+    }
+    return worldState_ == WorldState::Ready;
 }
 
 void DesktopRenderer::SetCjkFace(CjkFace face) {
@@ -69,7 +77,7 @@ void DesktopRenderer::DrawScreen() {
     if (CoverTexts({}, scene.worldGraphics)) target->Bind();
     const double now = Time::RealtimeSinceStartup();
     for (const Camera* camera : Camera::AllCameras()) {
-        if (camera->targetTexture) continue;
+        if (camera->targetTexture || !EnsureWorld()) continue;
         const glm::vec3 eye = camera->GetTransform().Position();
         world_.DrawCamera(*camera, scene, *target, float(target->Width()) / float(width),
                           [&](const glm::mat4& viewProjection) {
@@ -110,7 +118,7 @@ bool DesktopRenderer::CoverTexts(const std::vector<UiDrawItem>& items,
 }
 
 void DesktopRenderer::RenderCamera(const Camera& camera, RenderTexture& target) {
-    if (!texture_.Ensure(target.Width(), target.Height())) return;
+    if (!EnsureWorld() || !texture_.Ensure(target.Width(), target.Height())) return;
     const SceneSnapshot scene = SceneSnapshot::Collect();
     CoverTexts({}, scene.worldGraphics);
     texture_.Bind();

@@ -24,7 +24,8 @@ class DesktopRenderer {
 public:
     DesktopRenderer(FontFiles fonts, GlyphSet glyphs, CjkFace face);
 
-    /// Compiles the shaders and bakes the fonts (a GL context must be current).
+    /// Compiles the interface's shaders and bakes the fonts (a GL context must be current); the
+    /// 3D scene's shaders wait for the first camera to draw (the start-up screen has none).
     bool Init();
 
     /// Bakes the fonts again with another CJK face (nothing happens when it is the current one).
@@ -54,6 +55,10 @@ private:
     /// true when it baked (the texture binding changed).
     bool CoverTexts(const std::vector<UiDrawItem>& items, const std::vector<Graphic*>& worldGraphics);
 
+    /// Starts the 3D drawer on first use; false (logged once) when it cannot start.
+    bool EnsureWorld();
+
+    enum class WorldState { NotStarted, Ready, Failed };
     FontAtlas fonts_;
     GlyphSet glyphs_;
     CjkFace face_;
@@ -63,6 +68,7 @@ private:
     GlFrameTarget frame_;
     GlFrameTarget scene_;
     GlFrameTarget texture_;
+    WorldState worldState_ = WorldState::NotStarted;
     bool hasFrame_ = false;
     int frameCount_ = 0;
 };
