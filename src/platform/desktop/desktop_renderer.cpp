@@ -33,6 +33,8 @@ DesktopRenderer::DesktopRenderer(FontFiles fonts, GlyphSet glyphs, CjkFace face)
 
 bool DesktopRenderer::Init() {
     if (!ui_.Init()) return false;
+    // Without its program the frame is still shown, by a blit.
+    presenter_.Init();
     if (!fonts_.Build(glyphs_, face_)) return false;
     ui_.SetFonts(&fonts_);
     return true;
@@ -143,7 +145,7 @@ bool DesktopRenderer::ReadLastFrame(Texture2D& into) {
 
 void DesktopRenderer::PresentTo(int drawableWidth, int drawableHeight) {
     if (!hasFrame_) return;
-    frame_.BlitToWindow(drawableWidth, drawableHeight);
+    presenter_.Present(frame_, drawableWidth, drawableHeight);
 }
 
 void DesktopRenderer::DrawOverWindow(const std::vector<UiDrawItem>& items, int drawableWidth,

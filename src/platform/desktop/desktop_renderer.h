@@ -9,6 +9,7 @@
 #include "platform/desktop/font_atlas.h"
 #include "platform/desktop/gl_frame_target.h"
 #include "platform/desktop/ui_renderer.h"
+#include "platform/desktop/window_presenter.h"
 #include "platform/desktop/world_renderer.h"
 
 #include <functional>
@@ -65,6 +66,7 @@ private:
     std::function<std::optional<CjkFace>()> faceSource_;
     WorldRenderer world_;
     UiRenderer ui_;
+    WindowPresenter presenter_;
     GlFrameTarget frame_;
     GlFrameTarget scene_;
     GlFrameTarget texture_;
