@@ -3,6 +3,7 @@
 
 #include "content/assets.h"
 #include "content/scenes.h"
+#include "localization/language_config.h"
 #include "localization/language_manager.h"
 #include "platform/app/log.h"
 #include "platform/app/random.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -205,6 +207,26 @@ std::optional<engine::CjkFace> FaceOfLanguage(engine::Ref<LanguageManager>& mana
     }
 }
 
+// The characters of every translated text of the language the game shows (with their capitals),
+// gathered once per language; null while there is no language manager.
+const engine::GlyphSet* GlyphsOfLanguage(engine::Ref<LanguageManager>& manager,
+                                         std::map<LanguageType, engine::GlyphSet>& sets) {
+    const LanguageManager* found = manager.Get();
+    if (!found) return nullptr;
+    auto it = sets.find(found->languageType);
+    if (it == sets.end()) {
+        engine::GlyphSet set;
+        std::vector<std::string> errors;
+        if (const LanguageConfigList* table = LanguageConfigList::Load(errors))
+            for (const LanguageConfig& row : table->languages)
+                if (const std::string* text = row.Text(static_cast<int>(found->languageType)))
+                    set.AddText(*text);
+        set.AddUpperCase();
+        it = sets.emplace(found->languageType, std::move(set)).first;
+    }
+    return &it->second;
+}
+
 // Seeds the game's random numbers and, from the same seed, the simulated services' own stream;
 // without --seed the services draw a seed of their own.
 void SeedRun(const Options& options) {
@@ -245,11 +267,14 @@ int RunWindow(const Options& options, std::optional<engine::InputScript> script,
     engine::AdScreen::SetAutoClose(false);
     if (script) engine::InputScriptPlayer::Install(std::move(*script));
     SeedRun(options);
-    engine::DesktopApp app(desktop);
-    if (!app.Open()) return 1;
     engine::Ref<LanguageManager> manager;
     double nextSearch = 0;
+    std::map<LanguageType, engine::GlyphSet> languageGlyphs;
+    engine::DesktopApp app(desktop);
+    if (!app.Open()) return 1;
     app.Renderer().SetCjkFaceSource([&manager, &nextSearch] { return FaceOfLanguage(manager, nextSearch); });
+    app.Renderer().SetLanguageGlyphsSource(
+        [&manager, &languageGlyphs] { return GlyphsOfLanguage(manager, languageGlyphs); });
     content::RegisterContent();
     if (!LoadFirstScene(options.scene)) return 1;
     if (options.screenshot) return app.RunForScreenshot(options.seconds.value_or(1.0), *options.screenshot);

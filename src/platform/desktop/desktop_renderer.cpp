@@ -55,8 +55,25 @@ void DesktopRenderer::SetCjkFace(CjkFace face) {
 }
 
 void DesktopRenderer::DrawScreen() {
+    // The language's face and characters, in one bake when both change.
+    bool bake = false;
     if (faceSource_)
-        if (const std::optional<CjkFace> wanted = faceSource_()) SetCjkFace(*wanted);
+        if (const std::optional<CjkFace> wanted = faceSource_(); wanted && *wanted != face_) {
+            face_ = *wanted;
+            bake = true;
+        }
+    if (languageGlyphsSource_) {
+        const GlyphSet* wanted = languageGlyphsSource_();
+        if (wanted && wanted != languageGlyphs_) {
+            languageGlyphs_ = wanted;
+            for (const char32_t c : wanted->CodePoints())
+                if (!glyphs_.Contains(c)) {
+                    glyphs_.Add(c);
+                    bake = true;
+                }
+        }
+    }
+    if (bake || !fonts_.IsBuilt()) fonts_.Build(glyphs_, face_);
     const int width = Screen::Width(), height = Screen::Height();
     if (!frame_.Ensure(width, height)) return;
     const QualityLevel& quality = QualitySettings::Current();

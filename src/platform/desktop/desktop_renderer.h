@@ -33,6 +33,13 @@ public:
     void SetCjkFace(CjkFace face);
     /// Asked before each frame for the face the current language wants (none: keep it).
     void SetCjkFaceSource(std::function<std::optional<CjkFace>()> source) { faceSource_ = std::move(source); }
+    /// Asked before each frame for the characters of the current language's texts (null: no
+    /// language yet). A set not seen before is baked at once, with the face, so that
+    /// language's screens seldom need a bake of their own when they first show. The sets
+    /// must live as long as the drawer.
+    void SetLanguageGlyphsSource(std::function<const GlyphSet*()> source) {
+        languageGlyphsSource_ = std::move(source);
+    }
 
     /// Draws the frame for the current screen size.
     void DrawScreen();
@@ -64,6 +71,8 @@ private:
     GlyphSet glyphs_;
     CjkFace face_;
     std::function<std::optional<CjkFace>()> faceSource_;
+    std::function<const GlyphSet*()> languageGlyphsSource_;
+    const GlyphSet* languageGlyphs_ = nullptr;
     WorldRenderer world_;
     UiRenderer ui_;
     WindowPresenter presenter_;

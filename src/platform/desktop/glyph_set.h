@@ -23,6 +23,9 @@ public:
     bool AddJsonFile(const std::string& path);
     /// Every *.json file directly in these folders of the assets folder ("localization").
     void AddAssetFolders(const std::vector<std::string>& folders);
+    /// The capitals of the characters held (labels are shown upper-cased too), with the
+    /// Turkish dotted capital I that "i" becomes there.
+    void AddUpperCase();
 
     bool Contains(char32_t codePoint) const { return codePoints_.contains(codePoint); }
     std::size_t Size() const { return codePoints_.size(); }

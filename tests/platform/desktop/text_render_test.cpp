@@ -163,6 +163,26 @@ TEST_F(TextRenderTest, TheCjkFaceFollowsTheLanguageBeforeEachFrame) {
     EXPECT_GT(Difference(korean, chinese), 0);
 }
 
+TEST_F(TextRenderTest, TheLanguagesCharactersAreBakedBeforeItsTextsShow) {
+    GlyphSet korean, french;
+    korean.AddText("\uC0C1\uC810");  // "store"
+    french.AddText("\u00C9picerie");
+    const GlyphSet* wanted = nullptr;
+    app->Renderer().SetLanguageGlyphsSource([&] { return wanted; });
+    DrawFrame();
+    EXPECT_FALSE(app->Renderer().Fonts().HasGlyph(U'\uC0C1')) << "no language yet";
+
+    // No text shows them yet: the language alone brings its characters into the atlas.
+    wanted = &korean;
+    DrawFrame();
+    EXPECT_TRUE(app->Renderer().Fonts().HasGlyph(U'\uC0C1'));
+    EXPECT_TRUE(app->Renderer().Fonts().HasGlyph(U'\uC810', true));
+    wanted = &french;
+    DrawFrame();
+    EXPECT_TRUE(app->Renderer().Fonts().HasGlyph(U'\u00C9'));
+    EXPECT_TRUE(app->Renderer().Fonts().HasGlyph(U'\uC0C1')) << "what was baked stays";
+}
+
 TEST_F(TextRenderTest, ACharacterOutsideTheGameTextsIsBakedWhenItFirstShows) {
     // A store name the player typed, with a character no authored text has.
     const char32_t dragon = 0x9F8D;
