@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <future>
 #include <string_view>
 
 namespace engine {
@@ -72,12 +73,19 @@ DesktopApp::~DesktopApp() {
 }
 
 bool DesktopApp::Open() {
-    window_ = GlWindow::Open(options_.window);
-    if (!window_) return false;
     // Without a set given, the fonts start with what the drawer itself writes and take each
     // text's characters when it first shows: only the current language's few are ever baked.
-    GlyphSet glyphs = options_.glyphs ? *options_.glyphs : GlyphSet{};
-    renderer_ = std::make_shared<DesktopRenderer>(options_.fonts, std::move(glyphs), options_.cjkFace);
+    GlyphSet glyphs = DesktopRenderer::StartGlyphs(options_.glyphs ? *options_.glyphs : GlyphSet{});
+    // They are baked on another thread while the window opens (the driver starts on this one
+    // alone); nothing else touches them until the bake is over.
+    auto fonts = std::make_unique<FontAtlas>(options_.fonts);
+    std::future<bool> baked = std::async(
+        std::launch::async,
+        [atlas = fonts.get(), &glyphs, face = options_.cjkFace] { return atlas->Bake(glyphs, face); });
+    window_ = GlWindow::Open(options_.window);
+    baked.wait();
+    if (!window_) return false;
+    renderer_ = std::make_shared<DesktopRenderer>(std::move(fonts), std::move(glyphs), options_.cjkFace);
     if (!renderer_->Init()) {
         Debug::LogError("window: the drawer could not start");
         return false;

@@ -25,18 +25,25 @@ constexpr int kDropMeshesEvery = 300;
 }  // namespace
 
 DesktopRenderer::DesktopRenderer(FontFiles fonts, GlyphSet glyphs, CjkFace face)
-    : fonts_(std::move(fonts)), glyphs_(std::move(glyphs)), face_(face) {
+    : DesktopRenderer(std::make_unique<FontAtlas>(std::move(fonts)), std::move(glyphs), face) {}
+
+DesktopRenderer::DesktopRenderer(std::unique_ptr<FontAtlas> fonts, GlyphSet glyphs, CjkFace face)
+    : fonts_(std::move(fonts)), glyphs_(StartGlyphs(std::move(glyphs))), face_(face) {}
+
+GlyphSet DesktopRenderer::StartGlyphs(GlyphSet glyphs) {
     // What the drawer itself writes: the sprite glyphs and the input caret's text.
-    glyphs_.AddAscii();
-    glyphs_.AddText(SpriteLook::AllGlyphs());
+    glyphs.AddAscii();
+    glyphs.AddText(SpriteLook::AllGlyphs());
+    return glyphs;
 }
 
 bool DesktopRenderer::Init() {
     if (!ui_.Init()) return false;
     // Without its program the frame is still shown, by a blit.
     presenter_.Init();
-    if (!fonts_.Build(glyphs_, face_)) return false;
-    ui_.SetFonts(&fonts_);
+    // Fonts baked ahead only need to go to the card.
+    if (!(fonts_->IsBaked() ? fonts_->Upload() : fonts_->Build(glyphs_, face_))) return false;
+    ui_.SetFonts(fonts_.get());
     return true;
 }
 
@@ -49,9 +56,9 @@ bool DesktopRenderer::EnsureWorld() {
 }
 
 void DesktopRenderer::SetCjkFace(CjkFace face) {
-    if (face == face_ && fonts_.IsBuilt()) return;
+    if (face == face_ && fonts_->IsBuilt()) return;
     face_ = face;
-    fonts_.Build(glyphs_, face_);
+    fonts_->Build(glyphs_, face_);
 }
 
 void DesktopRenderer::DrawScreen() {
@@ -73,7 +80,7 @@ void DesktopRenderer::DrawScreen() {
                 }
         }
     }
-    if (bake || !fonts_.IsBuilt()) fonts_.Build(glyphs_, face_);
+    if (bake || !fonts_->IsBuilt()) fonts_->Build(glyphs_, face_);
     const int width = Screen::Width(), height = Screen::Height();
     if (!frame_.Ensure(width, height)) return;
     const QualityLevel& quality = QualitySettings::Current();
@@ -132,7 +139,7 @@ bool DesktopRenderer::CoverTexts(const std::vector<UiDrawItem>& items,
     for (const Graphic* graphic : worldGraphics)
         if (const auto* text = dynamic_cast<const Text*>(graphic)) cover(text->text.Get());
     if (!added) return false;
-    fonts_.Build(glyphs_, face_);
+    fonts_->Build(glyphs_, face_);
     return true;
 }
 

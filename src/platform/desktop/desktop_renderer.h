@@ -13,6 +13,7 @@
 #include "platform/desktop/world_renderer.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace engine {
@@ -24,6 +25,10 @@ class Texture2D;
 class DesktopRenderer {
 public:
     DesktopRenderer(FontFiles fonts, GlyphSet glyphs, CjkFace face);
+    /// With fonts that may already be baked (not uploaded) from StartGlyphs(glyphs) and `face`.
+    DesktopRenderer(std::unique_ptr<FontAtlas> fonts, GlyphSet glyphs, CjkFace face);
+    /// The characters the fonts start with: `glyphs` and what the drawer itself writes.
+    static GlyphSet StartGlyphs(GlyphSet glyphs);
 
     /// Compiles the interface's shaders and bakes the fonts (a GL context must be current); the
     /// 3D scene's shaders wait for the first camera to draw (the start-up screen has none).
@@ -54,7 +59,7 @@ public:
     void DrawOverWindow(const std::vector<UiDrawItem>& items, int drawableWidth, int drawableHeight);
     bool HasFrame() const { return hasFrame_; }
 
-    const FontAtlas& Fonts() const { return fonts_; }
+    const FontAtlas& Fonts() const { return *fonts_; }
     const WorldDrawStats& Stats() const { return world_.Stats(); }
 
 private:
@@ -67,7 +72,7 @@ private:
     bool EnsureWorld();
 
     enum class WorldState { NotStarted, Ready, Failed };
-    FontAtlas fonts_;
+    std::unique_ptr<FontAtlas> fonts_;
     GlyphSet glyphs_;
     CjkFace face_;
     std::function<std::optional<CjkFace>()> faceSource_;
