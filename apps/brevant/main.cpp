@@ -258,6 +258,8 @@ int RunWindow(const Options& options, std::optional<engine::InputScript> script,
     desktop.window.fullscreen = options.fullscreen;
     desktop.window.vsync = !options.screenshot && !options.firstPresentExit;
     desktop.exitAfterFirstPresent = options.firstPresentExit;
+    // The start-up screen plays nothing: the sound device opens once it is shown.
+    desktop.soundAfterFirstFrame = true;
     desktop.safeAreaInsets = options.safeArea;
     desktop.startTime = start;
 

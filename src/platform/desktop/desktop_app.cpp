@@ -100,14 +100,7 @@ bool DesktopApp::Open() {
         if (auto renderer = weak.lock()) renderer->DrawScreen();
     });
 
-    if (options_.sound) {
-        mixer_ = MixerDevice::Open();
-        if (mixer_) {
-            auto backend = std::make_unique<SdlMixerAudioBackend>(mixer_);
-            audio_ = backend.get();
-            AudioSystem::Current().SetBackend(std::move(backend));
-        }
-    }
+    if (options_.sound && !options_.soundAfterFirstFrame) OpenSound();
     // Links go to the system's browser or mail handler directly, never through a shell.
     Application::SetUrlOpener([](const std::string& link) {
         if (SDL_OpenURL(link.c_str()) == 0) return true;
@@ -119,6 +112,14 @@ bool DesktopApp::Open() {
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                 reinterpret_cast<const char*>(glGetString(GL_VERSION)), renderer_->Fonts().Glyphs().Size());
     return true;
+}
+
+void DesktopApp::OpenSound() {
+    mixer_ = MixerDevice::Open();
+    if (!mixer_) return;
+    auto backend = std::make_unique<SdlMixerAudioBackend>(mixer_);
+    audio_ = backend.get();
+    AudioSystem::Current().SetBackend(std::move(backend));
 }
 
 void DesktopApp::ApplyScreenSize() {
@@ -211,6 +212,8 @@ void DesktopApp::Present() {
             std::printf("first-present %.6f\n", double(now.tv_sec) + double(now.tv_nsec) * 1e-9);
             std::fflush(stdout);
             Application::Quit(0);
+        } else if (options_.sound && options_.soundAfterFirstFrame) {
+            OpenSound();
         }
     }
 }

@@ -29,6 +29,9 @@ struct DesktopOptions {
     std::optional<glm::vec4> safeAreaInsets;
     /// Open the sound device (the game stays silent without it).
     bool sound = true;
+    /// Open it only once the first frame is shown, not before (its library loads meanwhile
+    /// nothing waits for it); sounds started before then are not heard.
+    bool soundAfterFirstFrame = false;
     FontFiles fonts;
     /// The characters the fonts are first baked with (the drawer's own are always added);
     /// every other character is baked when a text first shows it.
@@ -77,6 +80,7 @@ public:
 
 private:
     void ApplyScreenSize();
+    void OpenSound();
     void HandleWindowEvent(const SDL_WindowEvent& event);
 
     DesktopOptions options_;
