@@ -207,8 +207,10 @@ std::optional<engine::CjkFace> FaceOfLanguage(engine::Ref<LanguageManager>& mana
     }
 }
 
-// The characters of every translated text of the language the game shows (with their capitals),
-// gathered once per language; null while there is no language manager.
+// The characters of the translated texts of the language the game shows (with their capitals),
+// gathered once per language; null while there is no language manager. Rows written alike in
+// every language are left out: the languages' own names, shown only where a language is
+// picked, would bring every script (and the CJK fonts) into a Latin game.
 const engine::GlyphSet* GlyphsOfLanguage(engine::Ref<LanguageManager>& manager,
                                          std::map<LanguageType, engine::GlyphSet>& sets) {
     const LanguageManager* found = manager.Get();
@@ -218,9 +220,16 @@ const engine::GlyphSet* GlyphsOfLanguage(engine::Ref<LanguageManager>& manager,
         engine::GlyphSet set;
         std::vector<std::string> errors;
         if (const LanguageConfigList* table = LanguageConfigList::Load(errors))
-            for (const LanguageConfig& row : table->languages)
-                if (const std::string* text = row.Text(static_cast<int>(found->languageType)))
-                    set.AddText(*text);
+            for (const LanguageConfig& row : table->languages) {
+                const std::string* text = row.Text(static_cast<int>(found->languageType));
+                if (!text) continue;
+                bool alike = true;
+                for (int other = 0; other < kLanguageCount && alike; ++other) {
+                    const std::string* otherText = row.Text(other);
+                    alike = otherText && *otherText == *text;
+                }
+                if (!alike) set.AddText(*text);
+            }
         set.AddUpperCase();
         it = sets.emplace(found->languageType, std::move(set)).first;
     }
