@@ -11,7 +11,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -85,6 +87,28 @@ TEST_F(WindowRenderTest, ACameraWithATargetTextureDrawsIntoIt) {
     const glm::ivec4 middle = Pixel(picture, 16, 8);
     EXPECT_GT(middle.x, 100);
     EXPECT_LT(middle.y, 50);
+}
+
+class FirstPresentRenderTest : public RenderTest {
+protected:
+    void ConfigureApp(DesktopOptions& options) override { options.exitAfterFirstPresent = true; }
+};
+
+TEST_F(FirstPresentRenderTest, TheRunEndsRightAfterTheFirstFrameIsShownAndSaysWhen) {
+    timespec before{}, after{};
+    clock_gettime(CLOCK_MONOTONIC, &before);
+    testing::internal::CaptureStdout();
+    const int exitCode = app->Run();
+    const std::string out = testing::internal::GetCapturedStdout();
+    clock_gettime(CLOCK_MONOTONIC, &after);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(Time::FrameCount(), 1u);
+    EXPECT_GT(app->FirstFrameMilliseconds(), 0);
+    double shown = 0;
+    ASSERT_EQ(std::sscanf(out.c_str(), "first-present %lf\n", &shown), 1) << out;
+    // On the monotonic clock, between the start and the end of the run.
+    EXPECT_GE(shown, double(before.tv_sec) + double(before.tv_nsec) * 1e-9);
+    EXPECT_LE(shown, double(after.tv_sec) + double(after.tv_nsec) * 1e-9);
 }
 
 TEST_F(WindowRenderTest, TheWindowShowsTheFrameAsDrawn) {
