@@ -10,8 +10,10 @@ clock. Peak memory is the child's maximum resident set (getrusage). Prints the m
 game's ratios to the bare window.
 
     bench/startup_bench.py [--runs N] [--no-build] [--build-dir build/release] [--game PATH]
+                           [--baseline PATH]
 
---game times another build of the game (an older one, to compare) against the same bare window.
+--game times another build of the game instead; --baseline adds an older build of the game to
+the same rounds, to compare before and after under the same conditions.
 """
 
 import argparse
@@ -59,6 +61,7 @@ def main():
     parser.add_argument("--no-build", action="store_true")
     parser.add_argument("--build-dir", default=os.path.join(ROOT, "build", "release"))
     parser.add_argument("--game", help="the game program to time (default: the one of --build-dir)")
+    parser.add_argument("--baseline", help="an older game program timed in the same rounds")
     args = parser.parse_args()
 
     if not args.no_build:
@@ -73,14 +76,19 @@ def main():
         env["SDL_VIDEODRIVER"] = "offscreen"
     env["SDL_AUDIODRIVER"] = "dummy"
 
-    results = {"bare window": [], "game": []}
+    games = {"game": game}
+    if args.baseline:
+        games["baseline"] = args.baseline
+    results = {"bare window": []}
+    results.update({name: [] for name in games})
     data_root = tempfile.mkdtemp(prefix="brevant-startup-")
     try:
         for i in range(args.runs):
             # Interleaved, so a busy moment of the machine falls on both alike.
             results["bare window"].append(run_once([bare], env))
-            game_env = dict(env, BREVANT_DATA_DIR=os.path.join(data_root, f"run{i}"))
-            results["game"].append(run_once([game, "--first-present-exit"], game_env))
+            for name, program in games.items():
+                game_env = dict(env, BREVANT_DATA_DIR=os.path.join(data_root, f"{name}{i}"))
+                results[name].append(run_once([program, "--first-present-exit"], game_env))
     finally:
         shutil.rmtree(data_root, ignore_errors=True)
 
@@ -91,8 +99,11 @@ def main():
         medians[name] = (seconds, memory)
         print(f"{name:12s} first present {seconds * 1000:7.1f} ms   peak memory {memory:6.1f} MB"
               f"   ({len(runs)} runs)")
-    (bare_s, bare_mb), (game_s, game_mb) = medians["bare window"], medians["game"]
-    print(f"ratio        time {game_s / bare_s:5.2f} x (goal 1.5)   memory {game_mb / bare_mb:5.2f} x (goal 1.7)")
+    bare_s, bare_mb = medians["bare window"]
+    for name in games:
+        game_s, game_mb = medians[name]
+        print(f"{name + ' ratio':14s} time {game_s / bare_s:5.2f} x (goal 1.5)   memory {game_mb / bare_mb:5.2f} x"
+              " (goal 1.7)")
     return 0
 
 
