@@ -2,18 +2,20 @@
 """Start-up of the desktop game against a bare window, side by side.
 
 Builds the release game and the bare window (bench/bare_window.cpp), then runs them in turn,
-N times each under the same conditions (SDL's offscreen driver where there is no display, no
-sound device, a new data folder for every run of the game). Each program prints
+N times each under the same conditions (SDL's offscreen driver where there is no display, the
+dummy sound driver, a new data folder for every run of the game). Each program prints
 "first-present S" right after its first frame is shown (the game with --first-present-exit)
 and exits; the time of a run is from just before exec to that moment, on the same monotonic
 clock. Peak memory is the child's maximum resident set (getrusage). Prints the medians and the
 game's ratios to the bare window.
 
     bench/startup_bench.py [--runs N] [--no-build] [--build-dir build/release] [--game PATH]
-                           [--baseline PATH]
+                           [--baseline PATH] [--kept-data]
 
 --game times another build of the game instead; --baseline adds an older build of the game to
-the same rounds, to compare before and after under the same conditions.
+the same rounds, to compare before and after under the same conditions. --kept-data times a
+later start instead of the first: each game keeps one data folder, with the save and settings
+its first (untimed) run made.
 """
 
 import argparse
@@ -62,6 +64,7 @@ def main():
     parser.add_argument("--build-dir", default=os.path.join(ROOT, "build", "release"))
     parser.add_argument("--game", help="the game program to time (default: the one of --build-dir)")
     parser.add_argument("--baseline", help="an older game program timed in the same rounds")
+    parser.add_argument("--kept-data", action="store_true", help="time later starts, on a kept data folder")
     args = parser.parse_args()
 
     if not args.no_build:
@@ -82,12 +85,18 @@ def main():
     results = {"bare window": []}
     results.update({name: [] for name in games})
     data_root = tempfile.mkdtemp(prefix="brevant-startup-")
+    def data_folder(name, i):
+        return os.path.join(data_root, name if args.kept_data else f"{name}{i}")
+
     try:
+        if args.kept_data:
+            for name, program in games.items():
+                run_once([program, "--first-present-exit"], dict(env, BREVANT_DATA_DIR=data_folder(name, 0)))
         for i in range(args.runs):
             # Interleaved, so a busy moment of the machine falls on both alike.
             results["bare window"].append(run_once([bare], env))
             for name, program in games.items():
-                game_env = dict(env, BREVANT_DATA_DIR=os.path.join(data_root, f"{name}{i}"))
+                game_env = dict(env, BREVANT_DATA_DIR=data_folder(name, i))
                 results[name].append(run_once([program, "--first-present-exit"], game_env))
     finally:
         shutil.rmtree(data_root, ignore_errors=True)
