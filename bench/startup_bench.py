@@ -92,12 +92,18 @@ def main():
         if args.kept_data:
             for name, program in games.items():
                 run_once([program, "--first-present-exit"], dict(env, BREVANT_DATA_DIR=data_folder(name, 0)))
+        programs = [("bare window", [bare], env)]
         for i in range(args.runs):
-            # Interleaved, so a busy moment of the machine falls on both alike.
-            results["bare window"].append(run_once([bare], env))
-            for name, program in games.items():
-                game_env = dict(env, BREVANT_DATA_DIR=data_folder(name, i))
-                results[name].append(run_once([program, "--first-present-exit"], game_env))
+            rounds = programs + [
+                (name, [program, "--first-present-exit"], dict(env, BREVANT_DATA_DIR=data_folder(name, i)))
+                for name, program in games.items()
+            ]
+            # Interleaved, so a busy moment of the machine falls on all alike, and in an order
+            # that turns each round: a program run right after another one exits was seen to
+            # start slower, so none may always have that place.
+            shift = i % len(rounds)
+            for name, argv, run_env in rounds[shift:] + rounds[:shift]:
+                results[name].append(run_once(argv, run_env))
     finally:
         shutil.rmtree(data_root, ignore_errors=True)
 
