@@ -1,6 +1,8 @@
 // Baking the interface fonts on this machine: the drawer's own characters (what the start-up
-// screen bakes before its first frame), one language's texts (what a player of that language
-// bakes as its screens first show), and every authored text of every language at once.
+// screen bakes before its first frame), every row of one language's column (about what a
+// player of that language bakes once its screens show; with the languages' own names, so the
+// CJK fonts take part even for a Latin language), and every authored text of every language at
+// once (what the fonts held before they were baked as texts show).
 
 #include "desktop_bench_support.h"
 
