@@ -77,10 +77,11 @@ bool DesktopApp::Open() {
     // text's characters when it first shows: only the current language's few are ever baked.
     GlyphSet glyphs = DesktopRenderer::StartGlyphs(options_.glyphs ? *options_.glyphs : GlyphSet{});
     // They are baked on another thread while the window opens (the driver starts on this one
-    // alone); nothing else touches them until the bake is over.
+    // alone); nothing else touches them until the bake is over. Where no thread can be had,
+    // the bake runs here, at the wait.
     auto fonts = std::make_unique<FontAtlas>(options_.fonts);
     std::future<bool> baked = std::async(
-        std::launch::async,
+        std::launch::async | std::launch::deferred,
         [atlas = fonts.get(), &glyphs, face = options_.cjkFace] { return atlas->Bake(glyphs, face); });
     window_ = GlWindow::Open(options_.window);
     baked.wait();
