@@ -3,6 +3,7 @@
 
 #include "content/assets.h"
 #include "content/scenes.h"
+#include "localization/language_config.h"
 #include "localization/language_manager.h"
 #include "platform/app/log.h"
 #include "platform/app/random.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -46,6 +48,8 @@ constexpr const char* kUsage =
     "                    frame as a PNG and exit\n"
     "  --input-script FILE  play the player's input written in FILE (see the README); a line\n"
     "                    that fails stops the run with exit code 1\n"
+    "  --first-present-exit  exit right after the first frame is shown, printing\n"
+    "                    \"first-present S\" (S: seconds of the monotonic clock)\n"
     "  --scene NAME      start in the registered scene NAME (\"DevTools\": the developer tools)\n"
     "  --help            show this text\n";
 
@@ -61,6 +65,7 @@ struct Options {
     std::optional<std::string> screenshot;
     std::string scene = content::kStartupScene;
     std::optional<std::string> inputScript;
+    bool firstPresentExit = false;
 };
 
 template <class T>
@@ -132,6 +137,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             options.windowHeight = size[1];
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
+        } else if (arg == "--first-present-exit") {
+            options.firstPresentExit = true;
         } else if (arg == "--scene") {
             auto text = value("--scene");
             if (!text) return 2;
@@ -200,6 +207,35 @@ std::optional<engine::CjkFace> FaceOfLanguage(engine::Ref<LanguageManager>& mana
     }
 }
 
+// The characters of the translated texts of the language the game shows (with their capitals),
+// gathered once per language; null while there is no language manager. Rows written alike in
+// every language are left out: the languages' own names, shown only where a language is
+// picked, would bring every script (and the CJK fonts) into a Latin game.
+const engine::GlyphSet* GlyphsOfLanguage(engine::Ref<LanguageManager>& manager,
+                                         std::map<LanguageType, engine::GlyphSet>& sets) {
+    const LanguageManager* found = manager.Get();
+    if (!found) return nullptr;
+    auto it = sets.find(found->languageType);
+    if (it == sets.end()) {
+        engine::GlyphSet set;
+        std::vector<std::string> errors;
+        if (const LanguageConfigList* table = LanguageConfigList::Load(errors))
+            for (const LanguageConfig& row : table->languages) {
+                const std::string* text = row.Text(static_cast<int>(found->languageType));
+                if (!text) continue;
+                bool alike = true;
+                for (int other = 0; other < kLanguageCount && alike; ++other) {
+                    const std::string* otherText = row.Text(other);
+                    alike = otherText && *otherText == *text;
+                }
+                if (!alike) set.AddText(*text);
+            }
+        set.AddUpperCase();
+        it = sets.emplace(found->languageType, std::move(set)).first;
+    }
+    return &it->second;
+}
+
 // Seeds the game's random numbers and, from the same seed, the simulated services' own stream;
 // without --seed the services draw a seed of their own.
 void SeedRun(const Options& options) {
@@ -229,7 +265,10 @@ int RunWindow(const Options& options, std::optional<engine::InputScript> script,
     desktop.window.width = options.windowWidth;
     desktop.window.height = options.windowHeight;
     desktop.window.fullscreen = options.fullscreen;
-    desktop.window.vsync = !options.screenshot;
+    desktop.window.vsync = !options.screenshot && !options.firstPresentExit;
+    desktop.exitAfterFirstPresent = options.firstPresentExit;
+    // The start-up screen plays nothing: the sound device opens once it is shown.
+    desktop.soundAfterFirstFrame = true;
     desktop.safeAreaInsets = options.safeArea;
     desktop.startTime = start;
 
@@ -239,11 +278,14 @@ int RunWindow(const Options& options, std::optional<engine::InputScript> script,
     engine::AdScreen::SetAutoClose(false);
     if (script) engine::InputScriptPlayer::Install(std::move(*script));
     SeedRun(options);
-    engine::DesktopApp app(desktop);
-    if (!app.Open()) return 1;
     engine::Ref<LanguageManager> manager;
     double nextSearch = 0;
+    std::map<LanguageType, engine::GlyphSet> languageGlyphs;
+    engine::DesktopApp app(desktop);
+    if (!app.Open()) return 1;
     app.Renderer().SetCjkFaceSource([&manager, &nextSearch] { return FaceOfLanguage(manager, nextSearch); });
+    app.Renderer().SetLanguageGlyphsSource(
+        [&manager, &languageGlyphs] { return GlyphsOfLanguage(manager, languageGlyphs); });
     content::RegisterContent();
     if (!LoadFirstScene(options.scene)) return 1;
     if (options.screenshot) return app.RunForScreenshot(options.seconds.value_or(1.0), *options.screenshot);

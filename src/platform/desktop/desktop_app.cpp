@@ -19,6 +19,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <future>
 #include <string_view>
 
 namespace engine {
@@ -70,10 +73,20 @@ DesktopApp::~DesktopApp() {
 }
 
 bool DesktopApp::Open() {
+    // Without a set given, the fonts start with what the drawer itself writes and take each
+    // text's characters when it first shows: only the current language's few are ever baked.
+    GlyphSet glyphs = DesktopRenderer::StartGlyphs(options_.glyphs ? *options_.glyphs : GlyphSet{});
+    // They are baked on another thread while the window opens (the driver starts on this one
+    // alone); nothing else touches them until the bake is over. Where no thread can be had,
+    // the bake runs here, at the wait.
+    auto fonts = std::make_unique<FontAtlas>(options_.fonts);
+    std::future<bool> baked = std::async(
+        std::launch::async | std::launch::deferred,
+        [atlas = fonts.get(), &glyphs, face = options_.cjkFace] { return atlas->Bake(glyphs, face); });
     window_ = GlWindow::Open(options_.window);
+    baked.wait();
     if (!window_) return false;
-    GlyphSet glyphs = options_.glyphs ? *options_.glyphs : GlyphSet::ForGameTexts();
-    renderer_ = std::make_shared<DesktopRenderer>(options_.fonts, std::move(glyphs), options_.cjkFace);
+    renderer_ = std::make_shared<DesktopRenderer>(std::move(fonts), std::move(glyphs), options_.cjkFace);
     if (!renderer_->Init()) {
         Debug::LogError("window: the drawer could not start");
         return false;
@@ -88,14 +101,7 @@ bool DesktopApp::Open() {
         if (auto renderer = weak.lock()) renderer->DrawScreen();
     });
 
-    if (options_.sound) {
-        mixer_ = MixerDevice::Open();
-        if (mixer_) {
-            auto backend = std::make_unique<SdlMixerAudioBackend>(mixer_);
-            audio_ = backend.get();
-            AudioSystem::Current().SetBackend(std::move(backend));
-        }
-    }
+    if (options_.sound && !options_.soundAfterFirstFrame) OpenSound();
     // Links go to the system's browser or mail handler directly, never through a shell.
     Application::SetUrlOpener([](const std::string& link) {
         if (SDL_OpenURL(link.c_str()) == 0) return true;
@@ -107,6 +113,14 @@ bool DesktopApp::Open() {
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                 reinterpret_cast<const char*>(glGetString(GL_VERSION)), renderer_->Fonts().Glyphs().Size());
     return true;
+}
+
+void DesktopApp::OpenSound() {
+    mixer_ = MixerDevice::Open();
+    if (!mixer_) return;
+    auto backend = std::make_unique<SdlMixerAudioBackend>(mixer_);
+    audio_ = backend.get();
+    AudioSystem::Current().SetBackend(std::move(backend));
 }
 
 void DesktopApp::ApplyScreenSize() {
@@ -193,6 +207,15 @@ void DesktopApp::Present() {
         firstFrameMs_ =
             std::max(0.001, Seconds(std::chrono::steady_clock::now() - options_.startTime) * 1000.0);
         Debug::Logf("window: first frame shown {:.0f} ms after start", firstFrameMs_);
+        if (options_.exitAfterFirstPresent) {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("first-present %.6f\n", double(now.tv_sec) + double(now.tv_nsec) * 1e-9);
+            std::fflush(stdout);
+            Application::Quit(0);
+        } else if (options_.sound && options_.soundAfterFirstFrame) {
+            OpenSound();
+        }
     }
 }
 

@@ -29,12 +29,19 @@ struct DesktopOptions {
     std::optional<glm::vec4> safeAreaInsets;
     /// Open the sound device (the game stays silent without it).
     bool sound = true;
+    /// Open it only once the first frame is shown, not before (its library loads meanwhile
+    /// nothing waits for it); sounds started before then are not heard.
+    bool soundAfterFirstFrame = false;
     FontFiles fonts;
-    /// The characters the fonts hold; the game's texts when not set.
+    /// The characters the fonts are first baked with (the drawer's own are always added);
+    /// every other character is baked when a text first shows it.
     std::optional<GlyphSet> glyphs;
     CjkFace cjkFace = CjkFace::Japanese;
     /// When the process began, for the start-up time of the first frame.
     std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
+    /// Ends the run right after the first frame is shown, printing "first-present S" on
+    /// standard output (S: seconds of the monotonic clock), for start-up timing.
+    bool exitAfterFirstPresent = false;
 };
 
 class DesktopApp {
@@ -73,6 +80,7 @@ public:
 
 private:
     void ApplyScreenSize();
+    void OpenSound();
     void HandleWindowEvent(const SDL_WindowEvent& event);
 
     DesktopOptions options_;

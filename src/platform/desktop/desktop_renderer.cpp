@@ -25,28 +25,62 @@ constexpr int kDropMeshesEvery = 300;
 }  // namespace
 
 DesktopRenderer::DesktopRenderer(FontFiles fonts, GlyphSet glyphs, CjkFace face)
-    : fonts_(std::move(fonts)), glyphs_(std::move(glyphs)), face_(face) {
+    : DesktopRenderer(std::make_unique<FontAtlas>(std::move(fonts)), std::move(glyphs), face) {}
+
+DesktopRenderer::DesktopRenderer(std::unique_ptr<FontAtlas> fonts, GlyphSet glyphs, CjkFace face)
+    : fonts_(std::move(fonts)), glyphs_(StartGlyphs(std::move(glyphs))), face_(face) {}
+
+GlyphSet DesktopRenderer::StartGlyphs(GlyphSet glyphs) {
     // What the drawer itself writes: the sprite glyphs and the input caret's text.
-    glyphs_.AddAscii();
-    glyphs_.AddText(SpriteLook::AllGlyphs());
+    glyphs.AddAscii();
+    glyphs.AddText(SpriteLook::AllGlyphs());
+    return glyphs;
 }
 
 bool DesktopRenderer::Init() {
-    if (!world_.Init() || !ui_.Init()) return false;
-    if (!fonts_.Build(glyphs_, face_)) return false;
-    ui_.SetFonts(&fonts_);
+    if (!ui_.Init()) return false;
+    // Without its program the frame is still shown, by a blit.
+    presenter_.Init();
+    // Fonts baked ahead only need to go to the card.
+    if (!(fonts_->IsBaked() ? fonts_->Upload() : fonts_->Build(glyphs_, face_))) return false;
+    ui_.SetFonts(fonts_.get());
     return true;
 }
 
+bool DesktopRenderer::EnsureWorld() {
+    if (worldState_ == WorldState::NotStarted) {
+        worldState_ = world_.Init() ? WorldState::Ready : WorldState::Failed;
+        if (worldState_ == WorldState::Failed) Debug::LogError("window: the 3D drawer could not start");
+    }
+    return worldState_ == WorldState::Ready;
+}
+
 void DesktopRenderer::SetCjkFace(CjkFace face) {
-    if (face == face_ && fonts_.IsBuilt()) return;
+    if (face == face_ && fonts_->IsBuilt()) return;
     face_ = face;
-    fonts_.Build(glyphs_, face_);
+    fonts_->Build(glyphs_, face_);
 }
 
 void DesktopRenderer::DrawScreen() {
+    // The language's face and characters, in one bake when both change.
+    bool bake = false;
     if (faceSource_)
-        if (const std::optional<CjkFace> wanted = faceSource_()) SetCjkFace(*wanted);
+        if (const std::optional<CjkFace> wanted = faceSource_(); wanted && *wanted != face_) {
+            face_ = *wanted;
+            bake = true;
+        }
+    if (languageGlyphsSource_) {
+        const GlyphSet* wanted = languageGlyphsSource_();
+        if (wanted && wanted != languageGlyphs_) {
+            languageGlyphs_ = wanted;
+            for (const char32_t c : wanted->CodePoints())
+                if (!glyphs_.Contains(c)) {
+                    glyphs_.Add(c);
+                    bake = true;
+                }
+        }
+    }
+    if (bake || !fonts_->IsBuilt()) fonts_->Build(glyphs_, face_);
     const int width = Screen::Width(), height = Screen::Height();
     if (!frame_.Ensure(width, height)) return;
     const QualityLevel& quality = QualitySettings::Current();
@@ -65,9 +99,11 @@ void DesktopRenderer::DrawScreen() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const SceneSnapshot scene = SceneSnapshot::Collect();
+    // Texts in the world are drawn with the cameras: their characters must be baked first.
+    if (CoverTexts({}, scene.worldGraphics)) target->Bind();
     const double now = Time::RealtimeSinceStartup();
     for (const Camera* camera : Camera::AllCameras()) {
-        if (camera->targetTexture) continue;
+        if (camera->targetTexture || !EnsureWorld()) continue;
         const glm::vec3 eye = camera->GetTransform().Position();
         world_.DrawCamera(*camera, scene, *target, float(target->Width()) / float(width),
                           [&](const glm::mat4& viewProjection) {
@@ -79,14 +115,14 @@ void DesktopRenderer::DrawScreen() {
     std::vector<UiDrawItem> items = UiSystem::BuildDrawList();
     // The SDK's placed views lie over the whole interface.
     for (UiDrawItem& item : AdDrawing::ViewItems()) items.push_back(std::move(item));
-    CoverTexts(items, scene.worldGraphics);
+    if (CoverTexts(items, {})) frame_.Bind();
     ui_.DrawScreen(items, width, height, now);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     hasFrame_ = true;
     if (++frameCount_ % kDropMeshesEvery == 0) world_.DropUnusedMeshes();
 }
 
-void DesktopRenderer::CoverTexts(const std::vector<UiDrawItem>& items,
+bool DesktopRenderer::CoverTexts(const std::vector<UiDrawItem>& items,
                                  const std::vector<Graphic*>& worldGraphics) {
     bool added = false;
     auto cover = [&](std::string_view text) {
@@ -102,19 +138,19 @@ void DesktopRenderer::CoverTexts(const std::vector<UiDrawItem>& items,
             for (const TextRun& run : line) cover(run.text);
     for (const Graphic* graphic : worldGraphics)
         if (const auto* text = dynamic_cast<const Text*>(graphic)) cover(text->text.Get());
-    if (!added) return;
-    fonts_.Build(glyphs_, face_);
-    // The rebuilt atlas was bound while this frame's interface is still to be drawn.
-    frame_.Bind();
+    if (!added) return false;
+    fonts_->Build(glyphs_, face_);
+    return true;
 }
 
 void DesktopRenderer::RenderCamera(const Camera& camera, RenderTexture& target) {
-    if (!texture_.Ensure(target.Width(), target.Height())) return;
+    if (!EnsureWorld() || !texture_.Ensure(target.Width(), target.Height())) return;
+    const SceneSnapshot scene = SceneSnapshot::Collect();
+    CoverTexts({}, scene.worldGraphics);
     texture_.Bind();
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    const SceneSnapshot scene = SceneSnapshot::Collect();
     const glm::vec3 eye = camera.GetTransform().Position();
     const double now = Time::RealtimeSinceStartup();
     world_.DrawCamera(camera, scene, texture_, 1.0f, [&](const glm::mat4& viewProjection) {
@@ -133,7 +169,7 @@ bool DesktopRenderer::ReadLastFrame(Texture2D& into) {
 
 void DesktopRenderer::PresentTo(int drawableWidth, int drawableHeight) {
     if (!hasFrame_) return;
-    frame_.BlitToWindow(drawableWidth, drawableHeight);
+    presenter_.Present(frame_, drawableWidth, drawableHeight);
 }
 
 void DesktopRenderer::DrawOverWindow(const std::vector<UiDrawItem>& items, int drawableWidth,

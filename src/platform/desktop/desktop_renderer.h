@@ -9,9 +9,11 @@
 #include "platform/desktop/font_atlas.h"
 #include "platform/desktop/gl_frame_target.h"
 #include "platform/desktop/ui_renderer.h"
+#include "platform/desktop/window_presenter.h"
 #include "platform/desktop/world_renderer.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace engine {
@@ -23,14 +25,26 @@ class Texture2D;
 class DesktopRenderer {
 public:
     DesktopRenderer(FontFiles fonts, GlyphSet glyphs, CjkFace face);
+    /// With fonts that may already be baked (not uploaded) from StartGlyphs(glyphs) and `face`.
+    DesktopRenderer(std::unique_ptr<FontAtlas> fonts, GlyphSet glyphs, CjkFace face);
+    /// The characters the fonts start with: `glyphs` and what the drawer itself writes.
+    static GlyphSet StartGlyphs(GlyphSet glyphs);
 
-    /// Compiles the shaders and bakes the fonts (a GL context must be current).
+    /// Compiles the interface's shaders and bakes the fonts (a GL context must be current); the
+    /// 3D scene's shaders wait for the first camera to draw (the start-up screen has none).
     bool Init();
 
     /// Bakes the fonts again with another CJK face (nothing happens when it is the current one).
     void SetCjkFace(CjkFace face);
     /// Asked before each frame for the face the current language wants (none: keep it).
     void SetCjkFaceSource(std::function<std::optional<CjkFace>()> source) { faceSource_ = std::move(source); }
+    /// Asked before each frame for the characters of the current language's texts (null: no
+    /// language yet). A set not seen before is baked at once, with the face, so that
+    /// language's screens seldom need a bake of their own when they first show. The sets
+    /// must live as long as the drawer.
+    void SetLanguageGlyphsSource(std::function<const GlyphSet*()> source) {
+        languageGlyphsSource_ = std::move(source);
+    }
 
     /// Draws the frame for the current screen size.
     void DrawScreen();
@@ -45,23 +59,32 @@ public:
     void DrawOverWindow(const std::vector<UiDrawItem>& items, int drawableWidth, int drawableHeight);
     bool HasFrame() const { return hasFrame_; }
 
-    const FontAtlas& Fonts() const { return fonts_; }
+    const FontAtlas& Fonts() const { return *fonts_; }
     const WorldDrawStats& Stats() const { return world_.Stats(); }
 
 private:
     /// Adds the characters of this frame's texts that the fonts were not baked with, and bakes
-    /// again when there were any (a name the player typed, a text made while playing).
-    void CoverTexts(const std::vector<UiDrawItem>& items, const std::vector<Graphic*>& worldGraphics);
+    /// again when there were any (a text shown for the first time, a name the player typed);
+    /// true when it baked (the texture binding changed).
+    bool CoverTexts(const std::vector<UiDrawItem>& items, const std::vector<Graphic*>& worldGraphics);
 
-    FontAtlas fonts_;
+    /// Starts the 3D drawer on first use; false (logged once) when it cannot start.
+    bool EnsureWorld();
+
+    enum class WorldState { NotStarted, Ready, Failed };
+    std::unique_ptr<FontAtlas> fonts_;
     GlyphSet glyphs_;
     CjkFace face_;
     std::function<std::optional<CjkFace>()> faceSource_;
+    std::function<const GlyphSet*()> languageGlyphsSource_;
+    const GlyphSet* languageGlyphs_ = nullptr;
     WorldRenderer world_;
     UiRenderer ui_;
+    WindowPresenter presenter_;
     GlFrameTarget frame_;
     GlFrameTarget scene_;
     GlFrameTarget texture_;
+    WorldState worldState_ = WorldState::NotStarted;
     bool hasFrame_ = false;
     int frameCount_ = 0;
 };

@@ -2,8 +2,8 @@
 // The interface's fonts, baked by Dear ImGui into one texture: DejaVu Sans regular and bold,
 // each with Noto Sans CJK merged in for the characters DejaVu lacks. The CJK face follows the
 // language (Japanese, Korean or Simplified Chinese shapes of the same characters), and only
-// the characters of a GlyphSet are baked. Fonts are baked once at a large size and drawn at
-// any size.
+// the characters of a GlyphSet are baked (the CJK font is left out, never read, while DejaVu
+// has them all). Fonts are baked at one large size and drawn at any size.
 
 #include "platform/desktop/glyph_set.h"
 
@@ -46,6 +46,14 @@ public:
     /// Bakes the glyphs of `glyphs` with the CJK face and uploads the texture (a GL context
     /// must be current). Missing font files are logged; the built-in font stands in for them.
     bool Build(const GlyphSet& glyphs, CjkFace face);
+    /// Build in two halves: Bake rasterises into memory and needs no GL context, nor logs (it
+    /// may run on another thread while nothing else uses the atlas); Upload, on the GL
+    /// thread, logs what Bake met and sends the pixels to the card. False when the atlas
+    /// could not be made (then nothing is uploaded).
+    bool Bake(const GlyphSet& glyphs, CjkFace face);
+    bool Upload();
+    /// Whether Bake made pixels that wait for Upload.
+    bool IsBaked() const { return !levels_.empty(); }
     bool IsBuilt() const { return texture_ != 0; }
     CjkFace Face() const { return face_; }
     const GlyphSet& Glyphs() const { return glyphs_; }
@@ -71,8 +79,24 @@ private:
         std::size_t size = 0;
     };
     const MappedFile* File(const std::string& path);
+    /// Whether the font (the first of the file) has a glyph of its own for every character.
+    static bool HoldsAll(const MappedFile& file, const GlyphSet& glyphs);
+
+    /// One level of the texture, from the full size down, waiting for Upload.
+    struct Level {
+        int width = 0;
+        int height = 0;
+        std::vector<unsigned char> pixels;
+    };
 
     FontFiles files_;
+    std::vector<Level> levels_;
+    /// What Bake met, logged by Upload.
+    struct Problem {
+        bool error = false;
+        std::string line;
+    };
+    std::vector<Problem> problems_;
     std::map<std::string, MappedFile> mapped_;
     std::unique_ptr<ImFontAtlas> atlas_;
     ImFont* regular_ = nullptr;

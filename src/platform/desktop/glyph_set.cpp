@@ -118,12 +118,14 @@ GlyphSet GlyphSet::ForGameTexts() {
     GlyphSet set;
     set.AddAscii();
     set.AddAssetFolders({"localization", "catalogue"});
-    // Labels are shown upper-cased too: their capitals must be in the atlas, with the Turkish
-    // dotted capital I that "i" becomes there.
-    const std::set<char32_t> authored = set.CodePoints();
-    for (const char32_t c : authored) set.Add(static_cast<char32_t>(u_toupper(static_cast<UChar32>(c))));
-    set.Add(U'\u0130');
+    set.AddUpperCase();
     return set;
+}
+
+void GlyphSet::AddUpperCase() {
+    const std::set<char32_t> held = codePoints_;
+    for (const char32_t c : held) Add(static_cast<char32_t>(u_toupper(static_cast<UChar32>(c))));
+    Add(U'\u0130');
 }
 
 }  // namespace engine

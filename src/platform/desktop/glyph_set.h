@@ -1,8 +1,8 @@
 #pragma once
-// The characters the font atlas must hold: ASCII, the characters of the game's authored texts
-// (every string of the translation table and the catalogue, in all languages) and any text
-// the front end adds. Baking only these keeps the atlas small (a few hundred CJK characters,
-// not the tens of thousands of the full ranges) and quick to build at start.
+// A set of characters for the font atlas: the drawer's own, then those of each text as it
+// first shows (ForGameTexts gathers every authored text of every language at once). Baking
+// only these keeps the atlas small (a few hundred CJK characters at most, not the tens of
+// thousands of the full ranges) and quick to build.
 
 #include <cstdint>
 #include <set>
@@ -23,6 +23,9 @@ public:
     bool AddJsonFile(const std::string& path);
     /// Every *.json file directly in these folders of the assets folder ("localization").
     void AddAssetFolders(const std::vector<std::string>& folders);
+    /// The capitals of the characters held (labels are shown upper-cased too), with the
+    /// Turkish dotted capital I that "i" becomes there.
+    void AddUpperCase();
 
     bool Contains(char32_t codePoint) const { return codePoints_.contains(codePoint); }
     std::size_t Size() const { return codePoints_.size(); }

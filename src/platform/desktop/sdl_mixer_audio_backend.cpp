@@ -2,9 +2,9 @@
 
 #include "platform/app/log.h"
 #include "platform/desktop/mixer_device.h"
+#include "platform/desktop/mixer_library.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,19 +32,19 @@ struct SdlMixerAudioBackend::Chunk {
     double seconds = 0;  ///< how long it plays
 
     ~Chunk() {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) Mix().FreeChunk(chunk);
     }
 };
 
 SdlMixerAudioBackend::SdlMixerAudioBackend(std::shared_ptr<MixerDevice> device) : device_(std::move(device)) {
-    const int channels = Mix_AllocateChannels(-1);
+    const int channels = Mix().AllocateChannels(-1);
     channelOwner_.assign(static_cast<std::size_t>(channels), 0);
     channelChunk_.resize(static_cast<std::size_t>(channels));
 }
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
     // No channel may go on reading a chunk freed below.
-    Mix_HaltChannel(-1);
+    Mix().HaltChannel(-1);
 }
 
 std::vector<std::int16_t> SdlMixerAudioBackend::Convert(const AudioClip& clip, float pitch, int deviceRate,
@@ -89,8 +89,8 @@ std::shared_ptr<SdlMixerAudioBackend::Chunk> SdlMixerAudioBackend::CachedChunk(
     chunk->samples =
         Convert(*clip, float(PitchKey(pitch)) / 100.0f, device_->Frequency(), device_->Channels());
     if (chunk->samples.empty()) return nullptr;
-    chunk->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->samples.data()),
-                                     static_cast<Uint32>(chunk->samples.size() * sizeof(std::int16_t)));
+    chunk->chunk = Mix().QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->samples.data()),
+                                       static_cast<Uint32>(chunk->samples.size() * sizeof(std::int16_t)));
     chunk->seconds = double(chunk->samples.size()) / device_->Channels() / device_->Frequency();
     if (!chunk->chunk) return nullptr;
     cache_[key] = {clip, chunk};
@@ -99,14 +99,14 @@ std::shared_ptr<SdlMixerAudioBackend::Chunk> SdlMixerAudioBackend::CachedChunk(
 
 bool SdlMixerAudioBackend::Start(VoiceId id, Voice& voice, std::shared_ptr<Chunk> chunk, bool loop) {
     if (!chunk || !chunk->chunk) return false;
-    int channel = Mix_PlayChannel(-1, chunk->chunk, loop ? -1 : 0);
+    int channel = Mix().PlayChannelTimed(-1, chunk->chunk, loop ? -1 : 0, -1);
     if (channel < 0) {
-        const int count = Mix_AllocateChannels(-1);
+        const int count = Mix().AllocateChannels(-1);
         if (count < kMaxChannels) {
-            Mix_AllocateChannels(std::min(kMaxChannels, count * 2));
-            channelOwner_.resize(static_cast<std::size_t>(Mix_AllocateChannels(-1)), 0);
+            Mix().AllocateChannels(std::min(kMaxChannels, count * 2));
+            channelOwner_.resize(static_cast<std::size_t>(Mix().AllocateChannels(-1)), 0);
             channelChunk_.resize(channelOwner_.size());
-            channel = Mix_PlayChannel(-1, chunk->chunk, loop ? -1 : 0);
+            channel = Mix().PlayChannelTimed(-1, chunk->chunk, loop ? -1 : 0, -1);
         }
     }
     if (channel < 0 || static_cast<std::size_t>(channel) >= channelOwner_.size()) return false;
@@ -114,9 +114,9 @@ bool SdlMixerAudioBackend::Start(VoiceId id, Voice& voice, std::shared_ptr<Chunk
     channelChunk_[std::size_t(channel)] = std::move(chunk);
     voice.channel = channel;
     voice.startTicks = SDL_GetTicks64();
-    Mix_Volume(channel, MixVolume(voice.volume));
+    Mix().Volume(channel, MixVolume(voice.volume));
     if (voice.paused) {
-        Mix_Pause(channel);
+        Mix().Pause(channel);
         voice.pausedAtTicks = voice.startTicks;
     }
     return true;
@@ -159,7 +159,7 @@ void SdlMixerAudioBackend::Stop(VoiceId id) {
     const double left = voice.clip ? voice.clip->Length() - ClipSeconds(voice) : 0;
     const bool ending = !voice.loop && !voice.paused && left < 0.15;
     if (Owns(id, voice)) {
-        if (!ending) Mix_HaltChannel(voice.channel);
+        if (!ending) Mix().HaltChannel(voice.channel);
         channelOwner_[std::size_t(voice.channel)] = 0;
     }
     voices_.erase(it);
@@ -173,10 +173,10 @@ void SdlMixerAudioBackend::SetPaused(VoiceId id, bool paused) {
     const Uint64 now = SDL_GetTicks64();
     if (paused) {
         voice.pausedAtTicks = now;
-        if (Owns(id, voice)) Mix_Pause(voice.channel);
+        if (Owns(id, voice)) Mix().Pause(voice.channel);
     } else {
         voice.startTicks += now - voice.pausedAtTicks;
-        if (Owns(id, voice)) Mix_Resume(voice.channel);
+        if (Owns(id, voice)) Mix().Resume(voice.channel);
     }
 }
 
@@ -184,7 +184,7 @@ void SdlMixerAudioBackend::SetVolume(VoiceId id, float volume) {
     auto it = voices_.find(id);
     if (it == voices_.end()) return;
     it->second.volume = volume;
-    if (Owns(id, it->second)) Mix_Volume(it->second.channel, MixVolume(volume));
+    if (Owns(id, it->second)) Mix().Volume(it->second.channel, MixVolume(volume));
 }
 
 void SdlMixerAudioBackend::SetPitch(VoiceId id, float pitch) {
@@ -193,7 +193,7 @@ void SdlMixerAudioBackend::SetPitch(VoiceId id, float pitch) {
     Voice& voice = it->second;
     const double at = ClipSeconds(voice);
     if (Owns(id, voice)) {
-        Mix_HaltChannel(voice.channel);
+        Mix().HaltChannel(voice.channel);
         channelOwner_[std::size_t(voice.channel)] = 0;
     }
     voice.pitch = pitch;
@@ -210,8 +210,8 @@ void SdlMixerAudioBackend::SetPitch(VoiceId id, float pitch) {
         chunk->samples = Convert(*voice.clip, pitch, device_->Frequency(), device_->Channels(), at);
         if (!chunk->samples.empty())
             chunk->chunk =
-                Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->samples.data()),
-                                  static_cast<Uint32>(chunk->samples.size() * sizeof(std::int16_t)));
+                Mix().QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->samples.data()),
+                                    static_cast<Uint32>(chunk->samples.size() * sizeof(std::int16_t)));
         voice.clipSecondsAtStart = at;
     }
     voice.paused = paused;
@@ -219,13 +219,13 @@ void SdlMixerAudioBackend::SetPitch(VoiceId id, float pitch) {
 }
 
 void SdlMixerAudioBackend::SetMasterVolume(float volume) {
-    Mix_MasterVolume(MixVolume(volume));
+    Mix().MasterVolume(MixVolume(volume));
 }
 
 bool SdlMixerAudioBackend::IsSounding(VoiceId id) const {
     auto it = voices_.find(id);
-    return it != voices_.end() && Owns(id, it->second) && Mix_Playing(it->second.channel) &&
-           !Mix_Paused(it->second.channel);
+    return it != voices_.end() && Owns(id, it->second) && Mix().Playing(it->second.channel) &&
+           !Mix().Paused(it->second.channel);
 }
 
 std::size_t SdlMixerAudioBackend::SoundingCount() const {

@@ -58,6 +58,28 @@ TEST_F(SoundRenderTest, VoicesSoundHoldWithTheListenerAndStop) {
     EXPECT_EQ(mixer->VoiceCount(), 0u);
 }
 
+class LateSoundRenderTest : public testsupport::RenderTest {
+protected:
+    void ConfigureApp(DesktopOptions& options) override {
+        options.sound = true;
+        options.soundAfterFirstFrame = true;
+    }
+};
+
+TEST_F(LateSoundRenderTest, TheSoundDeviceOpensOnceTheFirstFrameIsShown) {
+    EXPECT_EQ(app->Audio(), nullptr) << "nothing opened before the first frame";
+    ASSERT_TRUE(app->Step(1.0 / 60.0));
+    SdlMixerAudioBackend* mixer = app->Audio();
+    ASSERT_NE(mixer, nullptr);
+    auto* music = GameObject::Create("Music")->AddComponent<AudioSource>();
+    music->SetClip(GameSounds::Get("bgMusic"));
+    music->SetLoop(true);
+    music->Play();
+    EXPECT_EQ(mixer->SoundingCount(), 1u);
+    ASSERT_TRUE(app->Step(1.0 / 60.0));
+    EXPECT_EQ(app->Audio(), mixer) << "opened once";
+}
+
 class SilentRenderTest : public testsupport::RenderTest {
 protected:
     void ConfigureApp(DesktopOptions& options) override {

@@ -163,6 +163,26 @@ TEST_F(TextRenderTest, TheCjkFaceFollowsTheLanguageBeforeEachFrame) {
     EXPECT_GT(Difference(korean, chinese), 0);
 }
 
+TEST_F(TextRenderTest, TheLanguagesCharactersAreBakedBeforeItsTextsShow) {
+    GlyphSet korean, french;
+    korean.AddText("\uC0C1\uC810");  // "store"
+    french.AddText("\u00C9picerie");
+    const GlyphSet* wanted = nullptr;
+    app->Renderer().SetLanguageGlyphsSource([&] { return wanted; });
+    DrawFrame();
+    EXPECT_FALSE(app->Renderer().Fonts().HasGlyph(U'\uC0C1')) << "no language yet";
+
+    // No text shows them yet: the language alone brings its characters into the atlas.
+    wanted = &korean;
+    DrawFrame();
+    EXPECT_TRUE(app->Renderer().Fonts().HasGlyph(U'\uC0C1'));
+    EXPECT_TRUE(app->Renderer().Fonts().HasGlyph(U'\uC810', true));
+    wanted = &french;
+    DrawFrame();
+    EXPECT_TRUE(app->Renderer().Fonts().HasGlyph(U'\u00C9'));
+    EXPECT_TRUE(app->Renderer().Fonts().HasGlyph(U'\uC0C1')) << "what was baked stays";
+}
+
 TEST_F(TextRenderTest, ACharacterOutsideTheGameTextsIsBakedWhenItFirstShows) {
     // A store name the player typed, with a character no authored text has.
     const char32_t dragon = 0x9F8D;
@@ -173,6 +193,32 @@ TEST_F(TextRenderTest, ACharacterOutsideTheGameTextsIsBakedWhenItFirstShows) {
     EXPECT_TRUE(app->Renderer().Fonts().HasGlyph(dragon));
     const auto frame = DrawFrame();
     EXPECT_GT(Difference(CellPixels(*frame, 0), CellPixels(*frame, 1)), 255 * 20);
+}
+
+// Where the CJK collections are looked for: a missing file says so in the log once it is read.
+class CjkFontReadingTest : public TextRenderTest {
+protected:
+    void ConfigureApp(DesktopOptions& options) override {
+        options.fonts.cjkRegular = "/nonexistent/cjk-regular.ttc";
+        options.fonts.cjkBold = "/nonexistent/cjk-bold.ttc";
+    }
+};
+
+TEST_F(CjkFontReadingTest, TheCjkFontsAreReadOnlyForCharactersTheLatinFaceLacks) {
+    // Latin texts, accents and the drawer's own symbols come from DejaVu alone.
+    MakeCell(0, "A");
+    MakeCell(1, "\u00E9\u0130\u20AB");
+    MakeText("<b>Ma\u011Faza</b> \u00C7", {0, 0}, {kWidth, 48}, 32);
+    DrawFrame();
+    EXPECT_FALSE(LogContains("cjk-regular")) << "a Latin screen never opens the CJK collections";
+    EXPECT_FALSE(LogContains("cjk-bold"));
+    EXPECT_TRUE(app->Renderer().Fonts().HasGlyph(U'\u011F', true));
+
+    MakeCell(2, "\u65E5");
+    DrawFrame();
+    EXPECT_TRUE(LogContains("cjk-regular")) << "a CJK character makes the atlas look for them";
+    EXPECT_FALSE(app->Renderer().Fonts().HasGlyph(U'\u65E5')) << "no file: the missing-glyph mark stands in";
+    EXPECT_TRUE(app->Renderer().Fonts().HasGlyph(U'\u00E9')) << "the Latin glyphs stay";
 }
 
 TEST_F(TextRenderTest, RichTextRunsKeepTheirColourWeightAndSize) {

@@ -6,10 +6,15 @@
 #include "platform/render/render_texture.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 #include <stb_image.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +87,73 @@ TEST_F(WindowRenderTest, ACameraWithATargetTextureDrawsIntoIt) {
     const glm::ivec4 middle = Pixel(picture, 16, 8);
     EXPECT_GT(middle.x, 100);
     EXPECT_LT(middle.y, 50);
+}
+
+class FirstPresentRenderTest : public RenderTest {
+protected:
+    void ConfigureApp(DesktopOptions& options) override { options.exitAfterFirstPresent = true; }
+};
+
+TEST_F(FirstPresentRenderTest, TheRunEndsRightAfterTheFirstFrameIsShownAndSaysWhen) {
+    timespec before{}, after{};
+    clock_gettime(CLOCK_MONOTONIC, &before);
+    testing::internal::CaptureStdout();
+    const int exitCode = app->Run();
+    const std::string out = testing::internal::GetCapturedStdout();
+    clock_gettime(CLOCK_MONOTONIC, &after);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(Time::FrameCount(), 1u);
+    EXPECT_GT(app->FirstFrameMilliseconds(), 0);
+    double shown = 0;
+    ASSERT_EQ(std::sscanf(out.c_str(), "first-present %lf\n", &shown), 1) << out;
+    // On the monotonic clock, between the start and the end of the run.
+    EXPECT_GE(shown, double(before.tv_sec) + double(before.tv_nsec) * 1e-9);
+    EXPECT_LE(shown, double(after.tv_sec) + double(after.tv_nsec) * 1e-9);
+}
+
+TEST_F(WindowRenderTest, TheWindowShowsTheFrameAsDrawn) {
+    // A frame that is different left and right, top and bottom: a red block at the bottom
+    // left and a green one at the top right over the camera's blue.
+    MakeCamera({0, 0, -5}, {0, 0, 0}, {0, 0, 1, 1});
+    Canvas* canvas = MakePixelCanvas();
+    MakeRect("Red", canvas->GetRectTransform(), {0, 0}, {200, 100})
+        ->GetGameObject()
+        .AddComponent<Image>()
+        ->color = {1, 0, 0, 1};
+    MakeRect("Green", canvas->GetRectTransform(), {440, 260}, {200, 100})
+        ->GetGameObject()
+        .AddComponent<Image>()
+        ->color = {0, 1, 0, 1};
+    const auto frame = DrawFrame();
+
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{kWidth, kHeight}, Case{kWidth / 2, kHeight / 2}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        app->Renderer().PresentTo(c.width, c.height);
+        std::vector<std::uint8_t> window(std::size_t(c.width) * std::size_t(c.height) * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, c.width, c.height, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+        auto shown = [&](int x, int y) {
+            const std::size_t i = (std::size_t(y) * std::size_t(c.width) + std::size_t(x)) * 4;
+            return glm::ivec4(window[i], window[i + 1], window[i + 2], 255);
+        };
+        if (c.width == kWidth) {
+            int different = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x)
+                    if (shown(x, y) != Pixel(*frame, x, y)) ++different;
+            EXPECT_EQ(different, 0) << "the same size is an exact copy";
+        }
+        // Scaled: the middles of the blocks and of the background, each where it belongs.
+        const float sx = float(c.width) / kWidth, sy = float(c.height) / kHeight;
+        EXPECT_EQ(shown(int(100 * sx), int(50 * sy)), glm::ivec4(255, 0, 0, 255));
+        EXPECT_EQ(shown(int(540 * sx), int(310 * sy)), glm::ivec4(0, 255, 0, 255));
+        EXPECT_EQ(shown(int(540 * sx), int(50 * sy)), glm::ivec4(0, 0, 255, 255));
+        EXPECT_EQ(shown(int(100 * sx), int(310 * sy)), glm::ivec4(0, 0, 255, 255));
+    }
 }
 
 }  // namespace
