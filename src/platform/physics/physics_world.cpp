@@ -14,6 +14,10 @@
 
 namespace engine {
 
+void detail::MarkColliderSettingsChanged() {
+    Ctx().Module<PhysicsWorld>().MarkSettingsChanged();
+}
+
 using detail::BodyState;
 using detail::ColliderMode;
 using detail::ColliderState;
@@ -158,6 +162,8 @@ PhysicsWorld::~PhysicsWorld() {
     // Objects go before modules, so nothing should be left; if something is, unlink it.
     for (Collider* c : colliders_) {
         if (c->state_->inWorld) world_->removeCollisionObject(c->state_->object.get());
+        if (c->CreationSeq() != 0 && c->GetTransform().Watcher() == this)
+            c->GetTransform().SetWatcher(nullptr);
         c->world_ = nullptr;
     }
     for (Rigidbody* rb : bodies_) {
@@ -172,6 +178,17 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.state_ = std::make_unique<ColliderState>();
     collider.state_->index = colliders_.size();
     colliders_.push_back(&collider);
+    // Not on its object yet: the next sync finds it among all.
+    syncAll_ = true;
+}
+
+void PhysicsWorld::ColliderChanged(Collider& collider) {
+    if (collider.CreationSeq() == 0) return;  // not on an object yet: synced with all at first
+    changed_.emplace_back(&collider.GetTransform());
+}
+
+void PhysicsWorld::OnTransformChanged(Transform& transform) {
+    changed_.emplace_back(&transform);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -206,6 +223,7 @@ void PhysicsWorld::Add(Rigidbody& rb) {
     s.body->setUserPointer(&rb);
     s.body->setFlags(s.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     bodies_.push_back(&rb);
+    syncAll_ = true;
 }
 
 void PhysicsWorld::Remove(Rigidbody& rb) {
@@ -217,6 +235,8 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
         s.body = nullptr;
     }
     std::erase_if(liveBodies_, [&](const BodyOwner& owner) { return owner.body == &rb; });
+    // Its parts are now colliders of their own or of another body.
+    syncAll_ = true;
     BodyState& s = *rb.state_;
     if (s.inWorld) RemoveBodyFromWorld(s);
     s.parts.clear();
@@ -286,6 +306,11 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 void PhysicsWorld::Sync() {
     if (syncing_) return;
     syncing_ = true;
+    // Changes from here on are told again, into a fresh list.
+    Transform::EndChangeEpoch();
+    syncingChanged_.clear();
+    syncingChanged_.swap(changed_);
+    previousLiveBodies_.swap(liveBodies_);
     liveBodies_.clear();
     for (Rigidbody* rb : bodies_) {
         BodyState& s = *rb->state_;
@@ -298,9 +323,19 @@ void PhysicsWorld::Sync() {
     std::sort(liveBodies_.begin(), liveBodies_.end(), [](const BodyOwner& a, const BodyOwner& b) {
         return a.object != b.object ? a.object < b.object : a.body->CreationSeq() < b.body->CreationSeq();
     });
-    for (Collider* c : colliders_) SyncCollider(*c);
+    // Which body a collider belongs to changes with the live bodies or with its transform's place
+    // in the tree; the rest of its state with its object (told through the transforms), its
+    // enabling (told by the collider), its settings (told by their fields) or its destruction.
+    if (DestroyedSinceLastSync() || refilter_ || liveBodies_ != previousLiveBodies_) syncAll_ = true;
+    gatherParts_ = syncAll_ || !SyncChanged();
+    if (gatherParts_) {
+        syncAll_ = false;
+        for (Collider* c : colliders_) SyncCollider(*c);
+    }
     for (Rigidbody* rb : bodies_) SyncBody(*rb);
+    gatherParts_ = false;
     retired_.clear();
+    syncingChanged_.clear();
     if (wakeBodies_) WakeDynamicBodies();
     refilter_ = false;
     syncing_ = false;
@@ -325,12 +360,37 @@ Pose PhysicsWorld::PoseInBody(const Transform& transform, const Rigidbody& body)
     return p;
 }
 
-void PhysicsWorld::SyncCollider(Collider& c) {
+bool PhysicsWorld::DestroyedSinceLastSync() {
+    // Destroy only lists what goes at the frame's end; the list is cleared there. Ids are never
+    // reused, so the count and the last id tell whether anything was added since.
+    const std::vector<ObjectId>& pending = Ctx().pendingDestroy;
+    const ObjectId last = pending.empty() ? ObjectId{} : pending.back();
+    if (pending.size() == seenDestroyCount_ && last == seenLastDestroy_) return false;
+    seenDestroyCount_ = pending.size();
+    seenLastDestroy_ = last;
+    return true;
+}
+
+bool PhysicsWorld::SyncChanged() {
+    for (const Ref<Transform>& ref : syncingChanged_) {
+        const Transform* transform = ref.Get();
+        if (!transform) continue;
+        for (const auto& component : transform->GetGameObject().Components())
+            if (auto* collider = dynamic_cast<Collider*>(component.get());
+                collider && !SyncCollider(*collider))
+                return false;
+    }
+    return true;
+}
+
+bool PhysicsWorld::SyncCollider(Collider& c) {
     ColliderState& s = *c.state_;
-    if (c.CreationSeq() == 0) return;  // not on an object yet
+    if (c.CreationSeq() == 0) return true;  // not on an object yet
     if (!s.kindKnown) {
         s.kindKnown = true;
         s.character = dynamic_cast<CharacterController*>(&c) != nullptr;
+        // From now on its object's changes are told.
+        c.GetTransform().SetWatcher(this);
     }
     const GameObject& go = c.GetGameObject();
     const bool live = c.enabled_ && !c.IsDestroying() && go.ActiveInHierarchy();
@@ -340,12 +400,14 @@ void PhysicsWorld::SyncCollider(Collider& c) {
                               : (body && !trigger && !s.character) ? ColliderMode::BodyPart
                                                                    : ColliderMode::Own;
     if (mode != s.mode || (mode == ColliderMode::BodyPart && body != s.body)) {
+        if (!gatherParts_ && (mode == ColliderMode::BodyPart || s.mode == ColliderMode::BodyPart))
+            return false;
         if (s.mode == ColliderMode::Own) LeaveWorld(c);
         if (s.mode == ColliderMode::BodyPart && s.body) s.body->state_->dirty = true;
     }
     s.mode = mode;
     s.body = body;
-    if (mode == ColliderMode::None) return;
+    if (mode == ColliderMode::None) return true;
 
     const Pose pose =
         mode == ColliderMode::BodyPart ? PoseInBody(c.GetTransform(), *body) : WorldPose(c.GetTransform());
@@ -370,7 +432,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         s.moving = moving;
         reAdd = true;
     }
-    const bool placed = reAdd || pose != s.pose || c.center != s.center;
+    const bool placed = reAdd || pose != s.pose || c.center.Get() != s.center;
     if (placed) {
         s.pose = pose;
         s.center = c.center;
@@ -379,9 +441,9 @@ void PhysicsWorld::SyncCollider(Collider& c) {
 
     if (mode == ColliderMode::BodyPart) {
         BodyState& bs = *body->state_;
-        bs.nextParts.push_back(&c);
+        if (gatherParts_) bs.nextParts.push_back(&c);
         if (placed) bs.dirty = true;
-        return;
+        return true;
     }
 
     if (!s.object) {
@@ -413,6 +475,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         world_->updateSingleAabb(&object);
         if (!s.moving && !s.trigger) wakeBodies_ = true;
     }
+    return true;
 }
 
 void PhysicsWorld::LeaveWorld(Collider& c) {
@@ -436,7 +499,8 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
         s.nextParts.clear();
         return;
     }
-    if (s.nextParts != s.parts) {
+    // The parts are gathered only when every collider was synced; otherwise they stay.
+    if (gatherParts_ && s.nextParts != s.parts) {
         s.parts.swap(s.nextParts);
         s.dirty = true;
     }
