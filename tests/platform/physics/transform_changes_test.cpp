@@ -72,27 +72,28 @@ TEST_F(TransformChangesTest, EveryKindOfChangeShowsInTheNextQuery) {
              Box("child", {5, 0, 3}, glm::vec3(1), &Place("parent", {5, 0, 0})->GetTransform());
          },
          [] { TransformOf("child").SetParent(nullptr, false); }, "backstop", "child"},
-        {"a child joins a parent moved this frame, which then moves again",
+        {"a child joins a parent moved this frame, keeping its local pose, and the parent moves on",
          [] {
              Place("parent", {9, 0, 0});
-             Box("child", {7, 0, 3});
+             Box("child", {-1, 0, 3});
          },
          [] {
-             TransformOf("parent").SetPosition({8, 0, 0});
-             TransformOf("child").SetParent(&TransformOf("parent"), true);
+             TransformOf("parent").SetPosition({5, 0, 0});
+             TransformOf("child").SetParent(&TransformOf("parent"), false);
              TransformOf("parent").SetPosition({1, 0, 0});
          },
          "backstop", "child"},
-        {"a collider enabled after its object moved while disabled",
+        {"a collider enabled after its object moved while disabled, a query between",
          [] {
              Box("box", {5, 0, 3})->GetComponent<BoxCollider>()->SetEnabled(false);
          },
          [] {
              TransformOf("box").SetPosition({0, 0, 3});
+             EXPECT_EQ(FirstHit({0, 0, 0}, {0, 0, 1}), "backstop");
              GameObject::Find("box")->GetComponent<BoxCollider>()->SetEnabled(true);
          },
          "backstop", "box"},
-        {"an object activated after its parent moved while it was inactive",
+        {"an object activated after its parent moved while it was inactive, a query between",
          [] {
              GameObject* child =
                  Box("child", {5, 0, 3}, glm::vec3(1), &Place("parent", {5, 0, 0})->GetTransform());
@@ -100,6 +101,7 @@ TEST_F(TransformChangesTest, EveryKindOfChangeShowsInTheNextQuery) {
          },
          [] {
              TransformOf("parent").SetPosition({0, 0, 0});
+             EXPECT_EQ(FirstHit({0, 0, 0}, {0, 0, 1}), "backstop");
              TransformOf("parent").GetChild(0)->GetGameObject().SetActive(true);
          },
          "backstop", "child"},
