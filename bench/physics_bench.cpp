@@ -37,9 +37,25 @@ std::vector<std::pair<glm::vec3, glm::vec3>> MakeRays() {
     return rays;
 }
 
-void RunRays(benchmark::State& state, bool autoSync, bool moveOne = false) {
+// 60 crates at rest on the floor, each a body with a box: the cartons of a busy store.
+void AddRestingCrates() {
+    auto* floor = engine::GameObject::Create("floor");
+    floor->GetTransform().SetPosition({20, -0.5f, 15});
+    floor->AddComponent<engine::BoxCollider>()->size = {60, 1, 60};
+    for (int i = 0; i < 60; ++i) {
+        auto* crate = engine::GameObject::Create("crate");
+        crate->GetTransform().SetPosition(
+            {1.0f + static_cast<float>(i % 20) * 2.0f, 0.3f, 40.0f + static_cast<float>(i / 20) * 2.0f});
+        crate->AddComponent<engine::BoxCollider>()->size = glm::vec3(0.6f);
+        crate->AddComponent<engine::Rigidbody>();
+    }
+    for (int i = 0; i < 120; ++i) engine::FrameLoop::RunFrame(1.0 / 50.0);
+}
+
+void RunRays(benchmark::State& state, bool autoSync, bool moveOne = false, bool crates = false) {
     engine::ScopedContext context;
     const std::vector<engine::Transform*> boxes = BuildGrid();
+    if (crates) AddRestingCrates();
     engine::Physics::SetAutoSyncTransforms(autoSync);
     engine::Physics::SyncTransforms();
     const auto rays = MakeRays();
@@ -76,6 +92,11 @@ void BM_1000RaysAgainst300BoxesOneMovedBeforeEachRay(benchmark::State& state) {
     RunRays(state, true, true);
 }
 BENCHMARK(BM_1000RaysAgainst300BoxesOneMovedBeforeEachRay)->Unit(benchmark::kMicrosecond);
+
+void BM_1000RaysAgainst300BoxesAnd60RestingCrates(benchmark::State& state) {
+    RunRays(state, true, false, true);
+}
+BENCHMARK(BM_1000RaysAgainst300BoxesAnd60RestingCrates)->Unit(benchmark::kMicrosecond);
 
 void BM_PhysicsFrameWith300BoxesAnd30Crates(benchmark::State& state) {
     engine::ScopedContext context;

@@ -199,6 +199,7 @@ void PhysicsWorld::Remove(Collider& collider) {
         if (body.inWorld) RemoveBodyFromWorld(body);
         std::erase(body.parts, &collider);
         std::erase(body.nextParts, &collider);
+        body.partLayersStale = true;
         RebuildCompound(body);
     } else if (s.mode == ColliderMode::Own) {
         LeaveWorld(collider);
@@ -425,6 +426,7 @@ bool PhysicsWorld::SyncCollider(Collider& c) {
     if (layer != s.layer) {
         s.layer = layer;
         reAdd |= anyIgnoredLayers_;
+        if (mode == ColliderMode::BodyPart) body->state_->partLayersStale = true;
     }
     const bool moving = body != nullptr || s.character;
     if (trigger != s.trigger || moving != s.moving) {
@@ -494,6 +496,7 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
         if (s.inWorld) RemoveBodyFromWorld(s);
         if (!s.parts.empty()) {
             s.parts.clear();
+            s.partLayersStale = true;
             RebuildCompound(s);
         }
         s.nextParts.clear();
@@ -503,11 +506,15 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
     if (gatherParts_ && s.nextParts != s.parts) {
         s.parts.swap(s.nextParts);
         s.dirty = true;
+        s.partLayersStale = true;
     }
     s.nextParts.clear();
     // Parts change layers often (a carried crate leaves the aim's layers): no rebuild for that.
-    s.partLayers = 0;
-    for (const Collider* part : s.parts) s.partLayers |= 1u << part->state_->layer;
+    if (s.partLayersStale) {
+        s.partLayersStale = false;
+        s.partLayers = 0;
+        for (const Collider* part : s.parts) s.partLayers |= 1u << part->state_->layer;
+    }
 
     const bool kinematic = rb.kinematic_;
     const float mass = std::max(rb.mass, kMinMass);
@@ -562,8 +569,8 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
         body.setGravity(ToBt(gravity));
         if (!kinematic) body.activate(true);
     }
-    const float step = Ctx().time.fixedDeltaTime;
     if (rb.drag != s.drag || rb.angularDrag != s.angularDrag) {
+        const float step = Ctx().time.fixedDeltaTime;
         s.drag = rb.drag;
         s.angularDrag = rb.angularDrag;
         body.setDamping(DampingFor(rb.drag, step), DampingFor(rb.angularDrag, step));

@@ -82,6 +82,7 @@ struct BodyState {
     std::vector<Collider*> parts;
     std::vector<Collider*> nextParts;
     std::uint32_t partLayers = 0;
+    bool partLayersStale = true;  // a part came, went or changed layer since partLayers was made
     // Settings as last given to Bullet.
     bool kinematic = false;
     float mass = 0;
