@@ -308,17 +308,25 @@ void PhysicsWorld::Sync() {
     if (syncing_) return;
     syncing_ = true;
     // Changes from here on are told again, into a fresh list.
-    Transform::EndChangeEpoch();
+    const std::uint64_t epoch = Transform::EndChangeEpoch();
     syncingChanged_.clear();
     syncingChanged_.swap(changed_);
     previousLiveBodies_.swap(liveBodies_);
     liveBodies_.clear();
     for (Rigidbody* rb : bodies_) {
         BodyState& s = *rb->state_;
-        s.live = rb->CreationSeq() != 0 && !rb->IsDestroying() && rb->GetGameObject().ActiveInHierarchy();
-        if (!s.live) continue;
-        s.framePose = WorldPose(rb->GetTransform());
-        liveBodies_.push_back({&rb->GetGameObject(), rb});
+        if (rb->CreationSeq() == 0) continue;  // not on an object yet
+        GameObject& go = rb->GetGameObject();
+        const Transform& transform = go.GetTransform();
+        if (s.seenEpoch == 0 || transform.ChangeStamp() > s.seenEpoch) {
+            s.live = !rb->IsDestroying() && go.ActiveInHierarchy();
+            if (s.live) s.framePose = WorldPose(transform);
+            s.seenEpoch = epoch;
+        } else {
+            // Neither its pose nor any activity above it changed since the last look.
+            s.live = s.live && !rb->IsDestroying();
+        }
+        if (s.live) liveBodies_.push_back({&go, rb});
     }
     // A second body on one object is ignored, as the first is found.
     std::sort(liveBodies_.begin(), liveBodies_.end(), [](const BodyOwner& a, const BodyOwner& b) {

@@ -72,6 +72,7 @@ struct BodyState {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     bool live = false;
+    std::uint64_t seenEpoch = 0;  // the change epoch when live and framePose were last read
     bool inWorld = false;
     bool dirty = true;         // the compound must be rebuilt from the parts
     bool needsPlacing = true;  // the body must be placed from its transform again

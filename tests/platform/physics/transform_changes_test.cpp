@@ -137,6 +137,25 @@ TEST_F(TransformChangesTest, EveryKindOfChangeShowsInTheNextQuery) {
              TransformOf("crate").SetPosition({0, 0, 3});
          },
          "backstop", "crate"},
+        {"a body's parent moved",
+         [] {
+             GameObject* parent = Place("parent", {5, 0, 0});
+             Box("crate", {5, 0, 3}, glm::vec3(1), &parent->GetTransform())
+                 ->AddComponent<Rigidbody>()
+                 ->SetIsKinematic(true);
+         },
+         [] {
+             TransformOf("parent").SetPosition({0, 0, 0});
+         },
+         "backstop", "crate"},
+        {"a body's parent deactivated",
+         [] {
+             GameObject* parent = Place("parent", {0, 0, 0});
+             Box("crate", {0, 0, 3}, glm::vec3(1), &parent->GetTransform())
+                 ->AddComponent<Rigidbody>()
+                 ->SetIsKinematic(true);
+         },
+         [] { GameObject::Find("parent")->SetActive(false); }, "crate", "backstop"},
         {"a collider under a body's object moved within it",
          [] {
              BodyBox("crate", {5, 0, 10}, false)->SetIsKinematic(true);
