@@ -335,7 +335,8 @@ void PhysicsWorld::Sync() {
     // Which body a collider belongs to changes with the live bodies or with its transform's place
     // in the tree; the rest of its state with its object (told through the transforms), its
     // enabling (told by the collider), its settings (told by their fields) or its destruction.
-    if (DestroyedSinceLastSync() || refilter_ || liveBodies_ != previousLiveBodies_) syncAll_ = true;
+    QueueDestroyed();
+    if (refilter_ || liveBodies_ != previousLiveBodies_) syncAll_ = true;
     gatherParts_ = syncAll_ || !SyncChanged();
     if (gatherParts_) {
         syncAll_ = false;
@@ -369,15 +370,29 @@ Pose PhysicsWorld::PoseInBody(const Transform& transform, const Rigidbody& body)
     return p;
 }
 
-bool PhysicsWorld::DestroyedSinceLastSync() {
-    // Destroy only lists what goes at the frame's end; the list is cleared there. Ids are never
-    // reused, so the count and the last id tell whether anything was added since.
+void PhysicsWorld::QueueDestroyed() {
+    // Destroy lists what goes at the frame's end, and the list is cleared there. An id names one
+    // object only, so while the list still holds the last one seen, what follows it is new.
     const std::vector<ObjectId>& pending = Ctx().pendingDestroy;
-    const ObjectId last = pending.empty() ? ObjectId{} : pending.back();
-    if (pending.size() == seenDestroyCount_ && last == seenLastDestroy_) return false;
+    std::size_t from = 0;
+    if (seenDestroyCount_ > 0 && seenDestroyCount_ <= pending.size() &&
+        pending[seenDestroyCount_ - 1] == seenLastDestroy_)
+        from = seenDestroyCount_;
+    for (std::size_t i = from; i < pending.size(); ++i) {
+        // A destroyed body leaves the live bodies, which makes every collider be looked at.
+        Object* object = detail::ResolveObject(pending[i]);
+        if (auto* go = dynamic_cast<GameObject*>(object))
+            QueueTree(go->GetTransform());
+        else if (auto* collider = dynamic_cast<Collider*>(object); collider && collider->CreationSeq() != 0)
+            syncingChanged_.emplace_back(&collider->GetTransform());
+    }
     seenDestroyCount_ = pending.size();
-    seenLastDestroy_ = last;
-    return true;
+    seenLastDestroy_ = pending.empty() ? ObjectId{} : pending.back();
+}
+
+void PhysicsWorld::QueueTree(Transform& transform) {
+    if (transform.Watcher() == this) syncingChanged_.emplace_back(&transform);
+    for (Transform* child : transform.Children()) QueueTree(*child);
 }
 
 bool PhysicsWorld::SyncChanged() {

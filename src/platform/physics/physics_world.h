@@ -1,8 +1,8 @@
 #pragma once
 // Internal: the Bullet world of one engine context (Ctx().Module<PhysicsWorld>()). It keeps
 // colliders and bodies in line with their transforms (at each fixed step and before queries;
-// only colliders whose objects changed are looked at, unless something only a look at every
-// collider can tell changed: a collider setting, a destruction, the set of live bodies),
+// only colliders whose objects changed, were destroyed or were enabled or disabled are looked
+// at, unless a collider setting or the set of live bodies changed),
 // steps the simulation, writes dynamic bodies back to their transforms and sends trigger
 // callbacks. Game code uses Physics, Collider, Rigidbody and CharacterController instead.
 
@@ -205,8 +205,10 @@ private:
     bool SyncCollider(Collider& collider);
     /// Syncs the colliders of the objects that changed; false when every collider must be synced.
     bool SyncChanged();
-    /// Whether objects were destroyed since the last sync (their colliders are out at once).
-    bool DestroyedSinceLastSync();
+    /// Queues for this sync the colliders destroyed since the last one, with their objects'
+    /// trees (they are out of the world at once).
+    void QueueDestroyed();
+    void QueueTree(Transform& transform);
     void SyncBody(Rigidbody& body);
     void LeaveWorld(Collider& collider);
     void RemoveBodyFromWorld(detail::BodyState& state);
