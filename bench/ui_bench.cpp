@@ -1,13 +1,25 @@
 // The interface of a busy screen: a canvas of about 300 elements (ten laid-out panels of rows,
-// each row an image, a button and a label). Layout pass, hit test, draw list and a tap.
+// each row an image, a button and a label). Layout pass, hit test, draw list and a tap. And the
+// interface frame with the computer open on each tab, every tab's rows built and the cart full.
 
+#include "store_bench_support.h"
+
+#include "content/store_scene_parts.h"
+#include "localization/language_config.h"
+#include "localization/language_manager.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
+#include "shop/shop.h"
+#include "shop/shop_rows.h"
+#include "state/catalogue.h"
+#include "state/save_data.h"
+#include "store/controller/gameplay.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,5 +102,51 @@ void BM_UiFrame(benchmark::State& state) {
     for (auto _ : state) FrameLoop::RunFrame(1.0 / 60.0);
 }
 BENCHMARK(BM_UiFrame)->Unit(benchmark::kMicrosecond);
+
+// The computer over a scene holding only the language manager and a store controller that does
+// not run, so that the frame costs what the interface costs. Every licence is owned; each tab is
+// shown once (rows fill their texts on their first frame) and every product and piece of
+// furniture goes into the cart, one line each; then frames on the tab of the argument (1
+// products, 2 furniture, 3 licences, 4 floor sections, 5 services).
+void BM_UiFrameComputerOpen(benchmark::State& state) {
+    benchsupport::ScratchDataFolder folder;
+    std::vector<std::string> errors;
+    if (!Catalogue::Load(errors) || !LanguageConfigList::Load(errors)) {
+        state.SkipWithError(errors.empty() ? "assets" : errors.front().c_str());
+        return;
+    }
+    ScopedContext context;
+    benchsupport::ResetRun();
+    GameManager::Instance().Initialized = true;
+    SaveData::Instance().storeData.licensePurchased.assign(Catalogue::Instance().Licenses().size(), true);
+    auto* language = GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
+    language->languageConfigList = LanguageConfigList::Load(errors);
+    GameObject* store = GameObject::Create("Gameplay");
+    store->SetActive(false);
+    auto* gameplay = store->AddComponent<QV_Gameplay>();
+    FrameLoop::RunFrame(1.0 / 60.0);
+    {
+        BuildScope scope;
+        content::BuildComputer(*gameplay);
+    }
+    FrameLoop::RunFrame(1.0 / 60.0);
+    QV_Shop* shop = QV_Shop::Instance();
+    if (!shop) {
+        state.SkipWithError("no computer");
+        return;
+    }
+    for (int tab = 1; tab <= 5; ++tab) {
+        shop->ShowPanel(tab);
+        FrameLoop::RunFrame(1.0 / 60.0);
+    }
+    const std::vector<QV_OrderSlot*> rows = FindObjectsOfType<QV_OrderSlot>(true);
+    for (QV_OrderSlot* row : rows) row->AddToCart();
+    shop->ShowPanel(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 3; ++i) FrameLoop::RunFrame(1.0 / 60.0);
+    for (auto _ : state) FrameLoop::RunFrame(1.0 / 60.0);
+    state.counters["order rows"] = static_cast<double>(rows.size());
+    state.counters["cart lines"] = static_cast<double>(shop->CartData().size());
+}
+BENCHMARK(BM_UiFrameComputerOpen)->DenseRange(1, 5)->ArgName("tab")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

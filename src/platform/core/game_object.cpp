@@ -32,7 +32,9 @@ void GameObject::SetLayer(int layer) {
         Debug::LogErrorf("layer {} is out of range for '{}'", layer, name_);
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    transform_->MarkChanged();
 }
 
 bool GameObject::ActiveInHierarchy() const {
@@ -45,6 +47,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
+    transform_->MarkChanged();
     OnHierarchyActiveMaybeChanged(wasActive);
 }
 

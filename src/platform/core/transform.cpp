@@ -11,16 +11,56 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// The current change epoch. Engine objects live on the main thread; the counter only grows, so
+// stamps compare safely whichever context made them.
+std::uint64_t changeEpoch = 1;
+
+}  // namespace
 
 Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 
+// [SECTION] Change tracking
+
+std::uint64_t Transform::EndChangeEpoch() {
+    return changeEpoch++;
+}
+
+void Transform::MarkChanged() {
+    // A transform already stamped in this epoch has its whole subtree stamped as well: a child
+    // joining later is stamped by SetParent. So the walk stops there.
+    if (changeStamp_ == changeEpoch) return;
+    changeStamp_ = changeEpoch;
+    if (watcher_) watcher_->OnTransformChanged(*this);
+    for (Transform* child : children_) child->MarkChanged();
+}
+
 // [SECTION] Local pose
 
-void Transform::SetLocalRotation(glm::quat rotation) { localRotation_ = glm::normalize(rotation); }
+void Transform::SetLocalPosition(glm::vec3 position) {
+    if (position == localPosition_) return;
+    localPosition_ = position;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(glm::quat rotation) {
+    localRotation_ = glm::normalize(rotation);
+    MarkChanged();
+}
 
 glm::vec3 Transform::LocalEulerAngles() const { return EulerFromQuat(localRotation_); }
 
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = QuatFromEuler(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    localRotation_ = QuatFromEuler(degrees);
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(glm::vec3 scale) {
+    if (scale == localScale_) return;
+    localScale_ = scale;
+    MarkChanged();
+}
 
 // [SECTION] World pose
 
@@ -41,11 +81,12 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(glm::vec3 position) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(glm::quat rotation) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
+    MarkChanged();
 }
 
 glm::vec3 Transform::EulerAngles() const { return EulerFromQuat(Rotation()); }
@@ -97,7 +138,7 @@ void Transform::Rotate(glm::vec3 degrees, bool worldSpace) {
     if (worldSpace)
         SetRotation(delta * Rotation());
     else
-        localRotation_ = glm::normalize(localRotation_ * delta);
+        SetLocalRotation(localRotation_ * delta);
 }
 
 void Transform::Translate(glm::vec3 offset, bool worldSpace) {
@@ -119,6 +160,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    MarkChanged();
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
@@ -133,6 +175,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    MarkChanged();
 }
 
 Transform* Transform::GetChild(std::size_t index) const {

@@ -1,16 +1,33 @@
 #pragma once
 // The pose of a game object in its parent's space, and the tree of parents and children.
 // Space is left-handed: +X right, +Y up, +Z forward; angles in degrees.
+// Every change of a pose or a parent (and of the object's activity or layer) stamps the
+// transform and everything under it with the current change epoch and tells the transform's
+// watcher, so that a reader (the physics world) learns what changed without walking every
+// object.
 
 #include "platform/core/component.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class Transform;
+
+/// Internal: hears of every change to the transforms it watches (at most once per transform in
+/// each change epoch). It may not change transforms while it is told.
+class TransformWatcher {
+public:
+    virtual void OnTransformChanged(Transform& transform) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
 
 class Transform final : public Component {
 public:
@@ -18,14 +35,14 @@ public:
 
     // [SECTION] Local pose
     glm::vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
+    void SetLocalPosition(glm::vec3 position);
     glm::quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(glm::quat rotation);
     /// Local Euler angles in degrees, each read back in [0, 360).
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
     glm::vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+    void SetLocalScale(glm::vec3 scale);
 
     // [SECTION] World pose
     glm::vec3 Position() const;
@@ -72,16 +89,33 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
+    // [SECTION] Change tracking
+    /// The change epoch of the last change to this transform's world pose or place: a move,
+    /// turn, scale or re-parenting of it or of any parent, or a change of the activity or the
+    /// layer of its object or of any parent's.
+    std::uint64_t ChangeStamp() const { return changeStamp_; }
+    /// Ends the current change epoch and returns it: from now on, a transform whose stamp is
+    /// above the returned value has changed since this call, and its watcher is told again.
+    /// Epochs only grow, across contexts.
+    static std::uint64_t EndChangeEpoch();
+    /// Internal: the one watcher told of this transform's changes (none by default).
+    TransformWatcher* Watcher() const { return watcher_; }
+    void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
+
 private:
     friend class GameObject;
     friend struct LifecycleAccess;
     void DetachFromParent();
+    /// Stamps this transform and everything under it with the current epoch.
+    void MarkChanged();
 
     glm::vec3 localPosition_{0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t changeStamp_ = 0;
+    TransformWatcher* watcher_ = nullptr;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 class BoxCollider : public Collider {
 public:
     /// Full size on each local axis, before the object's scale.
-    glm::vec3 size{1};
+    ColliderField<glm::vec3> size{glm::vec3(1)};
 
     ShapeDesc Shape() const override {
         ShapeDesc desc;

@@ -8,10 +8,10 @@ namespace engine {
 
 class CapsuleCollider : public Collider {
 public:
-    float radius = 0.5f;
-    float height = 2.0f;
+    ColliderField<float> radius{0.5f};
+    ColliderField<float> height{2.0f};
     /// The capsule's axis: 0 X, 1 Y, 2 Z.
-    int direction = 1;
+    ColliderField<int> direction{1};
 
     ShapeDesc Shape() const override {
         ShapeDesc desc;

@@ -12,7 +12,7 @@ ShapeDesc CharacterController::Shape() const {
     ShapeDesc desc;
     desc.kind = ShapeDesc::Kind::Capsule;
     desc.radius = radius;
-    desc.height = std::max(height, 2 * radius);
+    desc.height = std::max(height.Get(), 2 * radius);
     desc.direction = 1;
     return desc;
 }

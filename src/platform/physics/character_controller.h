@@ -24,9 +24,9 @@ constexpr bool HasAny(CollisionFlags set, CollisionFlags bits) {
 
 class CharacterController : public Collider {
 public:
-    float radius = 0.5f;
+    ColliderField<float> radius{0.5f};
     /// End to end, caps included (at least twice the radius).
-    float height = 2.0f;
+    ColliderField<float> height{2.0f};
     /// The gap kept between the capsule and what it touches.
     float skinWidth = 0.01f;
 

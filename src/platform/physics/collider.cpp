@@ -13,6 +13,12 @@ Collider::~Collider() {
     if (world_) world_->Remove(*this);
 }
 
+void Collider::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    if (world_) world_->ColliderChanged(*this);
+}
+
 Rigidbody* Collider::AttachedRigidbody() const {
     if (!world_ || CreationSeq() == 0) return nullptr;
     world_->PrepareQuery();

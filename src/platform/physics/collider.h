@@ -5,6 +5,7 @@
 // Rigidbody, or under one, is part of that body; any other solid collider is static.
 
 #include "platform/core/component.h"
+#include "platform/physics/collider_field.h"
 #include "platform/render/bounds.h"
 
 #include <glm/vec3.hpp>
@@ -36,13 +37,13 @@ public:
     ~Collider() override;
 
     /// A trigger reports overlaps (OnTriggerStay/OnTriggerExit) and stops nothing.
-    bool isTrigger = false;
+    ColliderField<bool> isTrigger{false};
     /// The shape's centre in the object's local space.
-    glm::vec3 center{0};
+    ColliderField<glm::vec3> center{glm::vec3(0)};
 
     bool Enabled() const { return enabled_; }
     /// A disabled collider leaves the physics world at the next query or fixed step.
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    void SetEnabled(bool enabled);
 
     /// The Rigidbody on this object or the nearest parent that has one (active objects only),
     /// or null for a static collider.

@@ -14,6 +14,10 @@
 
 namespace engine {
 
+void detail::MarkColliderSettingsChanged() {
+    Ctx().Module<PhysicsWorld>().MarkSettingsChanged();
+}
+
 using detail::BodyState;
 using detail::ColliderMode;
 using detail::ColliderState;
@@ -158,6 +162,8 @@ PhysicsWorld::~PhysicsWorld() {
     // Objects go before modules, so nothing should be left; if something is, unlink it.
     for (Collider* c : colliders_) {
         if (c->state_->inWorld) world_->removeCollisionObject(c->state_->object.get());
+        if (c->CreationSeq() != 0 && c->GetTransform().Watcher() == this)
+            c->GetTransform().SetWatcher(nullptr);
         c->world_ = nullptr;
     }
     for (Rigidbody* rb : bodies_) {
@@ -172,6 +178,17 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.state_ = std::make_unique<ColliderState>();
     collider.state_->index = colliders_.size();
     colliders_.push_back(&collider);
+    // Not on its object yet: the next sync finds it among all.
+    syncAll_ = true;
+}
+
+void PhysicsWorld::ColliderChanged(Collider& collider) {
+    if (collider.CreationSeq() == 0) return;  // not on an object yet: synced with all at first
+    changed_.emplace_back(&collider.GetTransform());
+}
+
+void PhysicsWorld::OnTransformChanged(Transform& transform) {
+    changed_.emplace_back(&transform);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -182,6 +199,7 @@ void PhysicsWorld::Remove(Collider& collider) {
         if (body.inWorld) RemoveBodyFromWorld(body);
         std::erase(body.parts, &collider);
         std::erase(body.nextParts, &collider);
+        body.partLayersStale = true;
         RebuildCompound(body);
     } else if (s.mode == ColliderMode::Own) {
         LeaveWorld(collider);
@@ -206,6 +224,7 @@ void PhysicsWorld::Add(Rigidbody& rb) {
     s.body->setUserPointer(&rb);
     s.body->setFlags(s.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     bodies_.push_back(&rb);
+    syncAll_ = true;
 }
 
 void PhysicsWorld::Remove(Rigidbody& rb) {
@@ -217,6 +236,8 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
         s.body = nullptr;
     }
     std::erase_if(liveBodies_, [&](const BodyOwner& owner) { return owner.body == &rb; });
+    // Its parts are now colliders of their own or of another body.
+    syncAll_ = true;
     BodyState& s = *rb.state_;
     if (s.inWorld) RemoveBodyFromWorld(s);
     s.parts.clear();
@@ -286,21 +307,45 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 void PhysicsWorld::Sync() {
     if (syncing_) return;
     syncing_ = true;
+    // Changes from here on are told again, into a fresh list.
+    const std::uint64_t epoch = Transform::EndChangeEpoch();
+    syncingChanged_.clear();
+    syncingChanged_.swap(changed_);
+    previousLiveBodies_.swap(liveBodies_);
     liveBodies_.clear();
     for (Rigidbody* rb : bodies_) {
         BodyState& s = *rb->state_;
-        s.live = rb->CreationSeq() != 0 && !rb->IsDestroying() && rb->GetGameObject().ActiveInHierarchy();
-        if (!s.live) continue;
-        s.framePose = WorldPose(rb->GetTransform());
-        liveBodies_.push_back({&rb->GetGameObject(), rb});
+        if (rb->CreationSeq() == 0) continue;  // not on an object yet
+        GameObject& go = rb->GetGameObject();
+        const Transform& transform = go.GetTransform();
+        if (s.seenEpoch == 0 || transform.ChangeStamp() > s.seenEpoch) {
+            s.live = !rb->IsDestroying() && go.ActiveInHierarchy();
+            if (s.live) s.framePose = WorldPose(transform);
+            s.seenEpoch = epoch;
+        } else {
+            // Neither its pose nor any activity above it changed since the last look.
+            s.live = s.live && !rb->IsDestroying();
+        }
+        if (s.live) liveBodies_.push_back({&go, rb});
     }
     // A second body on one object is ignored, as the first is found.
     std::sort(liveBodies_.begin(), liveBodies_.end(), [](const BodyOwner& a, const BodyOwner& b) {
         return a.object != b.object ? a.object < b.object : a.body->CreationSeq() < b.body->CreationSeq();
     });
-    for (Collider* c : colliders_) SyncCollider(*c);
+    // Which body a collider belongs to changes with the live bodies or with its transform's place
+    // in the tree; the rest of its state with its object (told through the transforms), its
+    // enabling (told by the collider), its settings (told by their fields) or its destruction.
+    QueueDestroyed();
+    if (refilter_ || liveBodies_ != previousLiveBodies_) syncAll_ = true;
+    gatherParts_ = syncAll_ || !SyncChanged();
+    if (gatherParts_) {
+        syncAll_ = false;
+        for (Collider* c : colliders_) SyncCollider(*c);
+    }
     for (Rigidbody* rb : bodies_) SyncBody(*rb);
+    gatherParts_ = false;
     retired_.clear();
+    syncingChanged_.clear();
     if (wakeBodies_) WakeDynamicBodies();
     refilter_ = false;
     syncing_ = false;
@@ -325,12 +370,51 @@ Pose PhysicsWorld::PoseInBody(const Transform& transform, const Rigidbody& body)
     return p;
 }
 
-void PhysicsWorld::SyncCollider(Collider& c) {
+void PhysicsWorld::QueueDestroyed() {
+    // Destroy lists what goes at the frame's end, and the list is cleared there. An id names one
+    // object only, so while the list still holds the last one seen, what follows it is new.
+    const std::vector<ObjectId>& pending = Ctx().pendingDestroy;
+    std::size_t from = 0;
+    if (seenDestroyCount_ > 0 && seenDestroyCount_ <= pending.size() &&
+        pending[seenDestroyCount_ - 1] == seenLastDestroy_)
+        from = seenDestroyCount_;
+    for (std::size_t i = from; i < pending.size(); ++i) {
+        // A destroyed body leaves the live bodies, which makes every collider be looked at.
+        Object* object = detail::ResolveObject(pending[i]);
+        if (auto* go = dynamic_cast<GameObject*>(object))
+            QueueTree(go->GetTransform());
+        else if (auto* collider = dynamic_cast<Collider*>(object); collider && collider->CreationSeq() != 0)
+            syncingChanged_.emplace_back(&collider->GetTransform());
+    }
+    seenDestroyCount_ = pending.size();
+    seenLastDestroy_ = pending.empty() ? ObjectId{} : pending.back();
+}
+
+void PhysicsWorld::QueueTree(Transform& transform) {
+    if (transform.Watcher() == this) syncingChanged_.emplace_back(&transform);
+    for (Transform* child : transform.Children()) QueueTree(*child);
+}
+
+bool PhysicsWorld::SyncChanged() {
+    for (const Ref<Transform>& ref : syncingChanged_) {
+        const Transform* transform = ref.Get();
+        if (!transform) continue;
+        for (const auto& component : transform->GetGameObject().Components())
+            if (auto* collider = dynamic_cast<Collider*>(component.get());
+                collider && !SyncCollider(*collider))
+                return false;
+    }
+    return true;
+}
+
+bool PhysicsWorld::SyncCollider(Collider& c) {
     ColliderState& s = *c.state_;
-    if (c.CreationSeq() == 0) return;  // not on an object yet
+    if (c.CreationSeq() == 0) return true;  // not on an object yet
     if (!s.kindKnown) {
         s.kindKnown = true;
         s.character = dynamic_cast<CharacterController*>(&c) != nullptr;
+        // From now on its object's changes are told.
+        c.GetTransform().SetWatcher(this);
     }
     const GameObject& go = c.GetGameObject();
     const bool live = c.enabled_ && !c.IsDestroying() && go.ActiveInHierarchy();
@@ -340,12 +424,14 @@ void PhysicsWorld::SyncCollider(Collider& c) {
                               : (body && !trigger && !s.character) ? ColliderMode::BodyPart
                                                                    : ColliderMode::Own;
     if (mode != s.mode || (mode == ColliderMode::BodyPart && body != s.body)) {
+        if (!gatherParts_ && (mode == ColliderMode::BodyPart || s.mode == ColliderMode::BodyPart))
+            return false;
         if (s.mode == ColliderMode::Own) LeaveWorld(c);
         if (s.mode == ColliderMode::BodyPart && s.body) s.body->state_->dirty = true;
     }
     s.mode = mode;
     s.body = body;
-    if (mode == ColliderMode::None) return;
+    if (mode == ColliderMode::None) return true;
 
     const Pose pose =
         mode == ColliderMode::BodyPart ? PoseInBody(c.GetTransform(), *body) : WorldPose(c.GetTransform());
@@ -363,6 +449,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     if (layer != s.layer) {
         s.layer = layer;
         reAdd |= anyIgnoredLayers_;
+        if (mode == ColliderMode::BodyPart) body->state_->partLayersStale = true;
     }
     const bool moving = body != nullptr || s.character;
     if (trigger != s.trigger || moving != s.moving) {
@@ -370,7 +457,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         s.moving = moving;
         reAdd = true;
     }
-    const bool placed = reAdd || pose != s.pose || c.center != s.center;
+    const bool placed = reAdd || pose != s.pose || c.center.Get() != s.center;
     if (placed) {
         s.pose = pose;
         s.center = c.center;
@@ -379,9 +466,9 @@ void PhysicsWorld::SyncCollider(Collider& c) {
 
     if (mode == ColliderMode::BodyPart) {
         BodyState& bs = *body->state_;
-        bs.nextParts.push_back(&c);
+        if (gatherParts_) bs.nextParts.push_back(&c);
         if (placed) bs.dirty = true;
-        return;
+        return true;
     }
 
     if (!s.object) {
@@ -413,6 +500,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         world_->updateSingleAabb(&object);
         if (!s.moving && !s.trigger) wakeBodies_ = true;
     }
+    return true;
 }
 
 void PhysicsWorld::LeaveWorld(Collider& c) {
@@ -431,19 +519,25 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
         if (s.inWorld) RemoveBodyFromWorld(s);
         if (!s.parts.empty()) {
             s.parts.clear();
+            s.partLayersStale = true;
             RebuildCompound(s);
         }
         s.nextParts.clear();
         return;
     }
-    if (s.nextParts != s.parts) {
+    // The parts are gathered only when every collider was synced; otherwise they stay.
+    if (gatherParts_ && s.nextParts != s.parts) {
         s.parts.swap(s.nextParts);
         s.dirty = true;
+        s.partLayersStale = true;
     }
     s.nextParts.clear();
     // Parts change layers often (a carried crate leaves the aim's layers): no rebuild for that.
-    s.partLayers = 0;
-    for (const Collider* part : s.parts) s.partLayers |= 1u << part->state_->layer;
+    if (s.partLayersStale) {
+        s.partLayersStale = false;
+        s.partLayers = 0;
+        for (const Collider* part : s.parts) s.partLayers |= 1u << part->state_->layer;
+    }
 
     const bool kinematic = rb.kinematic_;
     const float mass = std::max(rb.mass, kMinMass);
@@ -498,8 +592,8 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
         body.setGravity(ToBt(gravity));
         if (!kinematic) body.activate(true);
     }
-    const float step = Ctx().time.fixedDeltaTime;
     if (rb.drag != s.drag || rb.angularDrag != s.angularDrag) {
+        const float step = Ctx().time.fixedDeltaTime;
         s.drag = rb.drag;
         s.angularDrag = rb.angularDrag;
         body.setDamping(DampingFor(rb.drag, step), DampingFor(rb.angularDrag, step));

@@ -1,9 +1,14 @@
 #pragma once
 // Internal: the Bullet world of one engine context (Ctx().Module<PhysicsWorld>()). It keeps
-// colliders and bodies in line with their transforms (at each fixed step and before queries),
+// colliders and bodies in line with their transforms (at each fixed step and before queries;
+// only colliders whose objects changed, were destroyed or were enabled or disabled are looked
+// at, unless a collider setting or the set of live bodies changed),
 // steps the simulation, writes dynamic bodies back to their transforms and sends trigger
 // callbacks. Game code uses Physics, Collider, Rigidbody and CharacterController instead.
 
+#include "platform/core/object_id.h"
+#include "platform/core/ref.h"
+#include "platform/core/transform.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -67,6 +72,7 @@ struct BodyState {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     bool live = false;
+    std::uint64_t seenEpoch = 0;  // the change epoch when live and framePose were last read
     bool inWorld = false;
     bool dirty = true;         // the compound must be rebuilt from the parts
     bool needsPlacing = true;  // the body must be placed from its transform again
@@ -77,6 +83,7 @@ struct BodyState {
     std::vector<Collider*> parts;
     std::vector<Collider*> nextParts;
     std::uint32_t partLayers = 0;
+    bool partLayersStale = true;  // a part came, went or changed layer since partLayers was made
     // Settings as last given to Bullet.
     bool kinematic = false;
     float mass = 0;
@@ -109,7 +116,7 @@ struct QueryFilter {
 
 }  // namespace detail
 
-class PhysicsWorld {
+class PhysicsWorld final : public TransformWatcher {
 public:
     PhysicsWorld();
     ~PhysicsWorld();
@@ -121,6 +128,12 @@ public:
     void Remove(Collider& collider);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
+    /// A collider's own state changed (enabled or not): it is synced at the next sync.
+    void ColliderChanged(Collider& collider);
+    /// A collider setting changed somewhere: the next sync looks at every collider.
+    void MarkSettingsChanged() { syncAll_ = true; }
+    /// The transform of an object with colliders changed: they are synced at the next sync.
+    void OnTransformChanged(Transform& transform) override;
 
     // [SECTION] Frame
     /// One fixed step: sync, pending forces, simulate, write back, trigger callbacks.
@@ -187,7 +200,15 @@ private:
     struct TriggerContacts;
     friend struct TriggerContacts;
 
-    void SyncCollider(Collider& collider);
+    /// Returns false when the collider joined or left a body, which only a sync of every collider
+    /// can follow (a body's parts are gathered in collider order).
+    bool SyncCollider(Collider& collider);
+    /// Syncs the colliders of the objects that changed; false when every collider must be synced.
+    bool SyncChanged();
+    /// Queues for this sync the colliders destroyed since the last one, with their objects'
+    /// trees (they are out of the world at once).
+    void QueueDestroyed();
+    void QueueTree(Transform& transform);
     void SyncBody(Rigidbody& body);
     void LeaveWorld(Collider& collider);
     void RemoveBodyFromWorld(detail::BodyState& state);
@@ -220,8 +241,20 @@ private:
     struct BodyOwner {
         const GameObject* object;
         Rigidbody* body;
+        friend bool operator==(const BodyOwner&, const BodyOwner&) = default;
     };
     std::vector<BodyOwner> liveBodies_;
+    std::vector<BodyOwner> previousLiveBodies_;  // those of the sync before
+    // The objects with colliders whose transforms changed since the last sync, and the list being
+    // synced; whether the next sync must look at every collider; whether this one gathers the
+    // bodies' parts (it does when it looks at every collider).
+    std::vector<Ref<Transform>> changed_;
+    std::vector<Ref<Transform>> syncingChanged_;
+    bool syncAll_ = true;
+    bool gatherParts_ = false;
+    // The deferred destructions as the last sync saw them: their count and the last one.
+    std::size_t seenDestroyCount_ = 0;
+    ObjectId seenLastDestroy_;
     // Shapes replaced during a sync; kept until the bodies that held them are rebuilt.
     std::vector<std::unique_ptr<btCollisionShape>> retired_;
 
