@@ -99,7 +99,8 @@ void BM_DesktopComputerFrame1280x720(benchmark::State& state) {
 BENCHMARK(BM_DesktopComputerFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The busy store drawn at 1280x720: the day running, eight customers about, every floor
-// section bought and furnished, 60 cartons stacked and the cashier serving (busy_store_support.h).
+// section bought and furnished, 60 cartons stacked and the cashier serving (busy_store_support.h);
+// at the settings' graphics level given (1 to 3; a new game has 2).
 void BM_DesktopBusyStoreFrame1280x720(benchmark::State& state) {
     const engine::DesktopOptions options = benchsupport::DesktopBenchOptions();
     if (!benchsupport::LoadBenchAssets(state)) return;
@@ -108,6 +109,7 @@ void BM_DesktopBusyStoreFrame1280x720(benchmark::State& state) {
     benchsupport::PrepareRun();
     content::RegisterContent();
     benchsupport::PrepareBusySave();
+    SaveData::Instance().gameValues.graphicsIndex = static_cast<int>(state.range(0));
     engine::SceneManager::LoadSceneNow(content::kGameplayScene);
     benchsupport::BusyStore store;
     if (!store.Begin()) {
@@ -148,7 +150,13 @@ void BM_DesktopBusyStoreFrame1280x720(benchmark::State& state) {
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["shadows"] = stats.shadows ? 1 : 0;
 }
-BENCHMARK(BM_DesktopBusyStoreFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DesktopBusyStoreFrame1280x720)
+    ->ArgName("graphics")
+    ->Arg(2)
+    ->Arg(1)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // From an empty process state (assets read, window opened, fonts baked, the start-up scene
 // built) to its first frame shown.

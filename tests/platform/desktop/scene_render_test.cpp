@@ -7,6 +7,8 @@
 #include "content/scenes.h"
 #include "platform/desktop/scene_snapshot.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_geometry.h"
 #include "platform/render/outline.h"
 #include "platform/render/quality_settings.h"
 
@@ -154,6 +156,37 @@ TEST_F(SceneRenderTest, TheSunCastsShadowsWhereTheQualityLevelAllows) {
         } else {
             EXPECT_NEAR(shade, light, 6) << c.name;
         }
+    }
+}
+
+// Small round things a few texels of the shadow map across (a piece of fruit, a can, their size
+// in their mesh as the store's products have it) still shade the floor right under them, and
+// not beyond their own width.
+TEST_F(SceneRenderTest, SmallDetailedShapesCastTheirShadowUnderThem) {
+    camera = MakeCamera({0, 1.2f, -1}, {0, 0, 0});
+    MakeSun({0, -1, 0.0001f});
+    MakeShape("Floor", PrimitiveMesh::Plane, {0, 0, 0}, {0.8f, 0.8f, 0.8f, 1});
+    QualitySettings::SetQualityLevel(2);
+    const glm::ivec2 under = ScreenOf({0, 0, 0});
+    const glm::ivec2 beside = ScreenOf({0.15f, 0, 0});
+    struct Case {
+        const char* name;
+        PrimitiveMesh mesh;
+        glm::vec3 scale;
+    };
+    const Case cases[] = {{"sphere", PrimitiveMesh::Sphere, glm::vec3(0.09f)},
+                          {"cylinder", PrimitiveMesh::Cylinder, {0.06f, 0.04f, 0.06f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshRenderer* shape = MakeShape(c.name, c.mesh, {0, 0.3f, 0}, {0.8f, 0.2f, 0.2f, 1});
+        MeshGeometry sized = BuildPrimitiveGeometry(c.mesh);
+        for (glm::vec3& p : sized.positions) p *= c.scale;
+        shape->SetMesh(Mesh::Create(c.name, std::move(sized)));
+        const auto frame = DrawFrame();
+        const int shade = Pixel(*frame, under.x, under.y).x, light = Pixel(*frame, beside.x, beside.y).x;
+        EXPECT_LT(shade, light - 60);
+        Destroy(&shape->GetGameObject());
+        StepFrames(1);
     }
 }
 
