@@ -190,6 +190,33 @@ TEST_F(SceneRenderTest, SmallDetailedShapesCastTheirShadowUnderThem) {
     }
 }
 
+// A mesh with a coarser copy is drawn with the copy only where it is small on screen. The copy
+// here is moved aside, so the picture shows which one was drawn.
+TEST_F(SceneRenderTest, AMeshsCoarseCopyIsDrawnWhereTheMeshIsSmallOnScreen) {
+    MakeSun({0.3f, -1, 0.5f});
+    MeshGeometry aside = BuildPrimitiveGeometry(PrimitiveMesh::Sphere, PrimitiveDetail::Coarse);
+    for (glm::vec3& p : aside.positions) p.x += 3;
+    MeshRenderer* ball = MakeShape("Ball", PrimitiveMesh::Sphere, {0, 0, 0}, {1, 0.1f, 0.1f, 1});
+    ball->SetMesh(Mesh::Create("Ball", BuildPrimitiveGeometry(PrimitiveMesh::Sphere), std::move(aside)));
+    struct Case {
+        float distance;
+        bool coarse;
+    };
+    // The ball's box is 1.7 across: it spans 0.05 radians at 35 units.
+    const Case cases[] = {{20, false}, {60, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        camera = MakeCamera({1.5f, 0, -c.distance}, {1.5f, 0, 0});
+        const auto frame = DrawFrame();
+        const int atBall = Pixel(*frame, ScreenOf({0, 0, 0}).x, ScreenOf({0, 0, 0}).y).x;
+        const int aside3 = Pixel(*frame, ScreenOf({3, 0, 0}).x, ScreenOf({3, 0, 0}).y).x;
+        EXPECT_EQ(atBall > 100, !c.coarse) << atBall;
+        EXPECT_EQ(aside3 > 100, c.coarse) << aside3;
+        Destroy(&camera->GetGameObject());
+        StepFrames(1);
+    }
+}
+
 // The outline ring of an armed object, by mode, seen in the open and behind a wall.
 TEST_F(SceneRenderTest, APremultipliedSeeThroughMaterialAddsItsEmissionOverWhatIsBehind) {
     // A carried furniture preview: nearly clear (alpha 0.01), glowing in its emission colour.
