@@ -11,6 +11,7 @@
 // is the benchmark's: the controller's repeating spawn is stopped and a new customer is sent
 // whenever fewer than eight are about, so every measured frame sees the same crowd.
 
+#include "platform/app/application.h"
 #include "platform/app/date_time.h"
 #include "platform/app/random.h"
 #include "platform/core/engine.h"
@@ -83,8 +84,9 @@ constexpr int kBusyCustomers = 8;
 constexpr int kBusyStoreLevel = 15;
 /// More than any block lays out: the store restores each block full.
 constexpr int kBusyFull = 99;
-/// Long enough that the day runs through every measurement (the store's own day is 5).
-constexpr int kBusyDayMinutes = 30;
+/// Long enough that the day runs through every measurement (the store's own day is 5); the
+/// clock's minute step is 15 / length, so a length that divides 15.
+constexpr int kBusyDayMinutes = 15;
 constexpr unsigned kBusySeed = 2027;
 
 /// The products sold from each kind of piece, in catalogue order.
@@ -112,6 +114,10 @@ inline void PrepareBusySave() {
     const Catalogue& catalogue = Catalogue::Instance();
     save.StoreLevel = kBusyStoreLevel;
     save.gameValues.storeProgress = 40.0f * (kBusyStoreLevel - 1) * kBusyStoreLevel;
+    // The first run, the tutorial and this version's news are behind the player.
+    save.LanguageTutorial = true;
+    save.ProfileCreated = true;
+    save.gameValues.currentVersion = engine::Application::Version();
     save.gameValues.tutorialCount = 10;
     // Past the last objective: the chain is done.
     save.gameValues.objectiveIndex = 20;
