@@ -30,6 +30,8 @@ void main() {}
 // there as its box, which spares a software driver nearly all of its triangles.
 constexpr float kStandInTexels = 4;
 constexpr GLsizei kDetailedIndices = 3 * 48;
+// Up to this many texels across, a mesh with a coarser copy casts with the copy.
+constexpr float kCoarseTexels = 16;
 
 // The model matrix that puts the unit box over a mesh's local box `local` placed by `model`.
 glm::mat4 StandInModel(const glm::mat4& model, const Bounds& local, const Bounds& unitBox) {
@@ -131,13 +133,16 @@ bool ShadowMap::Render(const std::vector<MeshRenderer*>& renderers, const Camera
         const float across = glm::length(offset - direction * along);
         if (across > radius + glm::length(box.extents) || std::abs(along) > keep + glm::length(box.extents))
             continue;
-        const GlMeshCache::GpuMesh* gpu = meshes.Get(renderer->SharedMesh());
-        if (!gpu) continue;
         const glm::vec3 size = box.Size();
-        if (standIn && gpu->indexCount > kDetailedIndices &&
-            std::max({size.x, size.y, size.z}) < standInSize) {
+        const float width = std::max({size.x, size.y, size.z});
+        const std::shared_ptr<const Mesh>& mesh = renderer->SharedMesh();
+        const GlMeshCache::GpuMesh* gpu = meshes.Get(mesh);
+        if (!gpu) continue;
+        if (standIn && gpu->indexCount > kDetailedIndices && width < standInSize) {
             model = StandInModel(model, local, unitBox->LocalBounds());
             gpu = standIn;
+        } else if (mesh->Coarse() && width < kCoarseTexels * texelWorld_) {
+            if (const GlMeshCache::GpuMesh* copy = meshes.Get(mesh->Coarse())) gpu = copy;
         }
         Caster caster{gpu, {}};
         std::memcpy(caster.instance.model, glm::value_ptr(model), sizeof(caster.instance.model));

@@ -173,15 +173,22 @@ TEST_F(SceneRenderTest, SmallDetailedShapesCastTheirShadowUnderThem) {
         const char* name;
         PrimitiveMesh mesh;
         glm::vec3 scale;
+        bool coarseCopy;
     };
-    const Case cases[] = {{"sphere", PrimitiveMesh::Sphere, glm::vec3(0.09f)},
-                          {"cylinder", PrimitiveMesh::Cylinder, {0.06f, 0.04f, 0.06f}}};
+    const Case cases[] = {{"sphere", PrimitiveMesh::Sphere, glm::vec3(0.09f), false},
+                          {"cylinder", PrimitiveMesh::Cylinder, {0.06f, 0.04f, 0.06f}, false},
+                          {"larger sphere with a coarse copy", PrimitiveMesh::Sphere, glm::vec3(0.2f), true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MeshRenderer* shape = MakeShape(c.name, c.mesh, {0, 0.3f, 0}, {0.8f, 0.2f, 0.2f, 1});
-        MeshGeometry sized = BuildPrimitiveGeometry(c.mesh);
-        for (glm::vec3& p : sized.positions) p *= c.scale;
-        shape->SetMesh(Mesh::Create(c.name, std::move(sized)));
+        auto sized = [&c](PrimitiveDetail detail) {
+            MeshGeometry g = BuildPrimitiveGeometry(c.mesh, detail);
+            for (glm::vec3& p : g.positions) p *= c.scale;
+            return g;
+        };
+        shape->SetMesh(
+            c.coarseCopy ? Mesh::Create(c.name, sized(PrimitiveDetail::Full), sized(PrimitiveDetail::Coarse))
+                         : Mesh::Create(c.name, sized(PrimitiveDetail::Full)));
         const auto frame = DrawFrame();
         const int shade = Pixel(*frame, under.x, under.y).x, light = Pixel(*frame, beside.x, beside.y).x;
         EXPECT_LT(shade, light - 60);
