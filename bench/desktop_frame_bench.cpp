@@ -2,7 +2,9 @@
 // GPU): one frame of the store scene drawn at 1280x720, and the start-up time from nothing to
 // the first frame shown in the window.
 
+#include "busy_store_support.h"
 #include "desktop_bench_support.h"
+#include "store_bench_support.h"
 
 #include "content/assets.h"
 #include "content/scenes.h"
@@ -95,6 +97,66 @@ void BM_DesktopComputerFrame1280x720(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DesktopComputerFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The busy store drawn at 1280x720: the day running, eight customers about, every floor
+// section bought and furnished, 60 cartons stacked and the cashier serving (busy_store_support.h);
+// at the settings' graphics level given (1 to 3; a new game has 2).
+void BM_DesktopBusyStoreFrame1280x720(benchmark::State& state) {
+    const engine::DesktopOptions options = benchsupport::DesktopBenchOptions();
+    if (!benchsupport::LoadBenchAssets(state)) return;
+    benchsupport::ScratchDataFolder folder;
+    engine::ScopedContext context;
+    benchsupport::PrepareRun();
+    content::RegisterContent();
+    benchsupport::PrepareBusySave();
+    SaveData::Instance().gameValues.graphicsIndex = static_cast<int>(state.range(0));
+    engine::SceneManager::LoadSceneNow(content::kGameplayScene);
+    benchsupport::BusyStore store;
+    if (!store.Begin()) {
+        state.SkipWithError("no store");
+        return;
+    }
+    for (int i = 0; i < 2; ++i) engine::FrameLoop::RunFrame(1.0 / 60.0);
+    store.Open();
+    if (!store.Ready()) {
+        state.SkipWithError("the furnished store, its day or its cashier did not start");
+        return;
+    }
+    // The crowd settles before the window opens, as drawing a minute of frames would take long;
+    // the window then shows the store as it stands, a few frames before the measured ones.
+    store.WarmUp([] { engine::FrameLoop::RunFrame(1.0 / 60.0); });
+    engine::DesktopApp app(options);
+    if (!app.Open()) {
+        state.SkipWithError("no window with OpenGL 3.3");
+        return;
+    }
+    for (int i = 0; i < 5; ++i) app.Step(1.0 / 60.0);
+    glFinish();
+    for (auto _ : state) {
+        app.Step(1.0 / 60.0);
+        glFinish();
+        store.Sample();
+        if (store.NeedsCustomer()) {
+            state.PauseTiming();
+            store.SendCustomers();
+            state.ResumeTiming();
+        }
+    }
+    if (store.DayEnded()) state.SkipWithError("the day ended during the measurement");
+    store.Report(state);
+    const engine::WorldDrawStats& stats = app.Renderer().Stats();
+    state.counters["renderers"] = stats.renderers;
+    state.counters["culled"] = stats.culled;
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["shadows"] = stats.shadows ? 1 : 0;
+}
+BENCHMARK(BM_DesktopBusyStoreFrame1280x720)
+    ->ArgName("graphics")
+    ->Arg(2)
+    ->Arg(1)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // From an empty process state (assets read, window opened, fonts baked, the start-up scene
 // built) to its first frame shown.

@@ -21,13 +21,20 @@ std::shared_ptr<const engine::Mesh> SizedMesh(engine::PrimitiveMesh primitive, g
     static std::map<Key, std::shared_ptr<const engine::Mesh>> made;
     const Key key{static_cast<int>(primitive), scale.x, scale.y, scale.z};
     if (auto found = made.find(key); found != made.end()) return found->second;
-    engine::MeshGeometry geometry = engine::BuildPrimitiveGeometry(primitive);
-    for (glm::vec3& p : geometry.positions) p *= scale;
-    // Normals of a stretched surface lean by the inverse stretch.
-    for (glm::vec3& n : geometry.normals) n = glm::normalize(n / scale);
-    auto mesh = engine::Mesh::Create(
-        fmt::format("{} {:.3f}x{:.3f}x{:.3f}", engine::PrimitiveName(primitive), size.x, size.y, size.z),
-        std::move(geometry));
+    auto sized = [&scale](engine::MeshGeometry geometry) {
+        for (glm::vec3& p : geometry.positions) p *= scale;
+        // Normals of a stretched surface lean by the inverse stretch.
+        for (glm::vec3& n : geometry.normals) n = glm::normalize(n / scale);
+        return geometry;
+    };
+    std::string name =
+        fmt::format("{} {:.3f}x{:.3f}x{:.3f}", engine::PrimitiveName(primitive), size.x, size.y, size.z);
+    const bool round = primitive == engine::PrimitiveMesh::Sphere || tall;
+    auto mesh = round
+                    ? engine::Mesh::Create(
+                          std::move(name), sized(engine::BuildPrimitiveGeometry(primitive)),
+                          sized(engine::BuildPrimitiveGeometry(primitive, engine::PrimitiveDetail::Coarse)))
+                    : engine::Mesh::Create(std::move(name), sized(engine::BuildPrimitiveGeometry(primitive)));
     made.emplace(key, mesh);
     return mesh;
 }

@@ -5,6 +5,7 @@
 #include "platform/desktop/gl_mesh_cache.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -22,6 +24,21 @@ namespace {
 constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
+
+// A caster only a few texels of the map across leaves the same mark in it whatever its shape,
+// so a detailed small mesh (a fruit's sphere, a can's cylinder: hundreds of triangles) is drawn
+// there as its box, which spares a software driver nearly all of its triangles.
+constexpr float kStandInTexels = 4;
+constexpr GLsizei kDetailedIndices = 3 * 48;
+// Up to this many texels across, a mesh with a coarser copy casts with the copy.
+constexpr float kCoarseTexels = 16;
+
+// The model matrix that puts the unit box over a mesh's local box `local` placed by `model`.
+glm::mat4 StandInModel(const glm::mat4& model, const Bounds& local, const Bounds& unitBox) {
+    const glm::vec3 unitSize = glm::max(unitBox.Size(), glm::vec3(1e-6f));
+    return model * glm::translate(glm::mat4(1), local.center) *
+           glm::scale(glm::mat4(1), local.Size() / unitSize) * glm::translate(glm::mat4(1), -unitBox.center);
+}
 
 }  // namespace
 
@@ -102,18 +119,31 @@ bool ShadowMap::Render(const std::vector<MeshRenderer*>& renderers, const Camera
     };
     std::vector<Caster> casters;
     const float keep = radius + reach;
+    static const std::shared_ptr<const Mesh> unitBox = Mesh::Primitive(PrimitiveMesh::Cube);
+    const GlMeshCache::GpuMesh* standIn = meshes.Get(unitBox);
+    const float standInSize = kStandInTexels * texelWorld_;
     for (const MeshRenderer* renderer : renderers) {
         const Material* material = renderer->SharedMaterial().get();
         if (material && material->IsTransparent()) continue;
-        const glm::mat4 model = renderer->GetTransform().LocalToWorldMatrix();
-        const Bounds box = renderer->SharedMesh()->LocalBounds().Transformed(model);
+        glm::mat4 model = renderer->GetTransform().LocalToWorldMatrix();
+        const Bounds& local = renderer->SharedMesh()->LocalBounds();
+        const Bounds box = local.Transformed(model);
         const glm::vec3 offset = box.center - center;
         const float along = glm::dot(offset, direction);
         const float across = glm::length(offset - direction * along);
         if (across > radius + glm::length(box.extents) || std::abs(along) > keep + glm::length(box.extents))
             continue;
-        const GlMeshCache::GpuMesh* gpu = meshes.Get(renderer->SharedMesh());
+        const glm::vec3 size = box.Size();
+        const float width = std::max({size.x, size.y, size.z});
+        const std::shared_ptr<const Mesh>& mesh = renderer->SharedMesh();
+        const GlMeshCache::GpuMesh* gpu = meshes.Get(mesh);
         if (!gpu) continue;
+        if (standIn && gpu->indexCount > kDetailedIndices && width < standInSize) {
+            model = StandInModel(model, local, unitBox->LocalBounds());
+            gpu = standIn;
+        } else if (mesh->Coarse() && width < kCoarseTexels * texelWorld_) {
+            if (const GlMeshCache::GpuMesh* copy = meshes.Get(mesh->Coarse())) gpu = copy;
+        }
         Caster caster{gpu, {}};
         std::memcpy(caster.instance.model, glm::value_ptr(model), sizeof(caster.instance.model));
         casters.push_back(caster);

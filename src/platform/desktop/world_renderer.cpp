@@ -141,6 +141,11 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
     return {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
 }
 
+// A mesh with a coarser copy is drawn with it where it spans less than this angle (in radians;
+// about 36 pixels of a 720-pixel picture at the usual field of view): a round surface divided
+// half as finely then strays from its outline by under a pixel.
+constexpr float kCoarseAngle = 0.05f;
+
 bool BoxVisible(const std::array<glm::vec4, 6>& planes, const Bounds& box) {
     for (const glm::vec4& p : planes) {
         const glm::vec3 n(p);
@@ -297,7 +302,10 @@ void WorldRenderer::DrawMeshes(const Camera& camera, const SceneSnapshot& scene,
             ++stats_.culled;
             continue;
         }
-        const GlMeshCache::GpuMesh* gpu = meshes_.Get(renderer->SharedMesh());
+        const std::shared_ptr<const Mesh>& mesh = renderer->SharedMesh();
+        const float distance = glm::distance(eye, box.center);
+        const bool small = mesh->Coarse() && 2 * glm::length(box.extents) < kCoarseAngle * distance;
+        const GlMeshCache::GpuMesh* gpu = meshes_.Get(small ? mesh->Coarse() : mesh);
         if (!gpu) continue;
         const Material* material = renderer->SharedMaterial().get();
         DrawItem item;
@@ -305,7 +313,7 @@ void WorldRenderer::DrawMeshes(const Camera& camera, const SceneSnapshot& scene,
         item.mirrored = glm::determinant(glm::mat3(model)) < 0;
         item.transparent = material && material->IsTransparent();
         item.premultiplied = IsPremultiplied(material);
-        item.distance = glm::distance(eye, box.center);
+        item.distance = distance;
         item.instance = MakeInstance(model, material);
         items.push_back(item);
     }

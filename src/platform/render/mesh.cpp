@@ -31,4 +31,13 @@ std::shared_ptr<const Mesh> Mesh::Create(std::string name, MeshGeometry geometry
     return mesh;
 }
 
+std::shared_ptr<const Mesh> Mesh::Create(std::string name, MeshGeometry geometry, MeshGeometry coarse) {
+    auto mesh = std::shared_ptr<Mesh>(new Mesh());
+    mesh->coarse_ = Create(name + " (coarse)", std::move(coarse));
+    mesh->name_ = std::move(name);
+    mesh->geometry_ = std::move(geometry);
+    mesh->bounds_ = mesh->geometry_.LocalBounds();
+    return mesh;
+}
+
 }  // namespace engine

@@ -16,6 +16,9 @@ public:
     static std::shared_ptr<const Mesh> Primitive(PrimitiveMesh primitive);
     /// A mesh of the given vertex data (the local bounds are computed from it).
     static std::shared_ptr<const Mesh> Create(std::string name, MeshGeometry geometry);
+    /// The same, with a coarser copy of the vertex data that a drawer may use where the mesh
+    /// is drawn small on screen.
+    static std::shared_ptr<const Mesh> Create(std::string name, MeshGeometry geometry, MeshGeometry coarse);
 
     const std::string& Name() const { return name_; }
     const MeshGeometry& Geometry() const { return geometry_; }
@@ -24,6 +27,8 @@ public:
     /// Set for the primitive meshes, so a drawer may use its own copy of them.
     bool IsPrimitive() const { return isPrimitive_; }
     PrimitiveMesh PrimitiveType() const { return primitive_; }
+    /// The coarser copy given at creation, or null.
+    const std::shared_ptr<const Mesh>& Coarse() const { return coarse_; }
 
 private:
     Mesh() = default;
@@ -33,6 +38,7 @@ private:
     engine::Bounds bounds_;
     bool isPrimitive_ = false;
     PrimitiveMesh primitive_ = PrimitiveMesh::Cube;
+    std::shared_ptr<const Mesh> coarse_;
 };
 
 }  // namespace engine

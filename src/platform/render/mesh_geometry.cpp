@@ -8,8 +8,15 @@
 namespace engine {
 namespace {
 
-constexpr int kSegments = 24;  // around the Y axis
-constexpr int kRings = 16;     // pole to pole of a sphere
+// How finely round surfaces are divided: around the Y axis, and pole to pole of a sphere.
+struct Tessellation {
+    int segments;
+    int rings;
+};
+
+Tessellation TessellationOf(PrimitiveDetail detail) {
+    return detail == PrimitiveDetail::Coarse ? Tessellation{12, 8} : Tessellation{24, 16};
+}
 
 // Appends a grid of (columns + 1) x (rows + 1) vertices from `point(u, v)` with u, v in 0..1 and
 // the triangles between them. Unflipped, the faces point along -cross(dP/du, dP/dv); `flip`
@@ -69,7 +76,8 @@ void AddFace(MeshGeometry& g, glm::vec3 center, glm::vec3 axisU, glm::vec3 axisV
 
 // A sphere band between polar angles theta0 and theta1 (0 = top) of radius r, its centre lifted
 // by `lift`: the sphere, and the capsule's two hemispheres.
-void AddSphereBand(MeshGeometry& g, float theta0, float theta1, int rings, float r, float lift) {
+void AddSphereBand(MeshGeometry& g, int segments, float theta0, float theta1, int rings, float r,
+                   float lift) {
     auto at = [&](float u, float v) {
         const float theta = theta0 + (theta1 - theta0) * v;
         // sin(pi) is not quite 0 in floats: snap the poles so their triangles collapse exactly.
@@ -77,23 +85,23 @@ void AddSphereBand(MeshGeometry& g, float theta0, float theta1, int rings, float
         return Around(u, std::abs(ring) < 1e-5f ? 0.0f : ring, std::cos(theta));
     };
     AddGrid(
-        g, kSegments, rings, [&](float u, float v) { return at(u, v) * r + glm::vec3(0, lift, 0); }, at,
+        g, segments, rings, [&](float u, float v) { return at(u, v) * r + glm::vec3(0, lift, 0); }, at,
         false);
 }
 
-void AddCap(MeshGeometry& g, float y, float radius, bool up) {
+void AddCap(MeshGeometry& g, int segments, float y, float radius, bool up) {
     const auto center = static_cast<std::uint32_t>(g.positions.size());
     const glm::vec3 n(0, up ? 1.0f : -1.0f, 0);
     g.positions.emplace_back(0, y, 0);
     g.normals.push_back(n);
     g.uvs.emplace_back(0.5f, 0.5f);
-    for (int s = 0; s <= kSegments; ++s) {
-        const glm::vec3 p = Around(float(s) / kSegments, radius, y);
+    for (int s = 0; s <= segments; ++s) {
+        const glm::vec3 p = Around(float(s) / float(segments), radius, y);
         g.positions.push_back(p);
         g.normals.push_back(n);
         g.uvs.emplace_back(0.5f + p.x, 0.5f + p.z);
     }
-    for (int s = 0; s < kSegments; ++s) {
+    for (int s = 0; s < segments; ++s) {
         const std::uint32_t a = center + 1 + std::uint32_t(s);
         if (up)
             g.indices.insert(g.indices.end(), {center, a, a + 1});
@@ -114,30 +122,30 @@ MeshGeometry Cube() {
     return g;
 }
 
-MeshGeometry Sphere() {
+MeshGeometry Sphere(Tessellation t) {
     MeshGeometry g;
-    AddSphereBand(g, 0, glm::pi<float>(), kRings, 0.5f, 0);
+    AddSphereBand(g, t.segments, 0, glm::pi<float>(), t.rings, 0.5f, 0);
     return g;
 }
 
-MeshGeometry Cylinder() {
+MeshGeometry Cylinder(Tessellation t) {
     MeshGeometry g;
     AddGrid(
-        g, kSegments, 1, [](float u, float v) { return Around(u, 0.5f, 1 - 2 * v); },
+        g, t.segments, 1, [](float u, float v) { return Around(u, 0.5f, 1 - 2 * v); },
         [](float u, float) { return Around(u, 1, 0); }, false);
-    AddCap(g, 1, 0.5f, true);
-    AddCap(g, -1, 0.5f, false);
+    AddCap(g, t.segments, 1, 0.5f, true);
+    AddCap(g, t.segments, -1, 0.5f, false);
     return g;
 }
 
-MeshGeometry Capsule() {
+MeshGeometry Capsule(Tessellation t) {
     MeshGeometry g;
     const float half = glm::half_pi<float>();
-    AddSphereBand(g, 0, half, kRings / 2, 0.5f, 0.5f);
+    AddSphereBand(g, t.segments, 0, half, t.rings / 2, 0.5f, 0.5f);
     AddGrid(
-        g, kSegments, 1, [](float u, float v) { return Around(u, 0.5f, 0.5f - v); },
+        g, t.segments, 1, [](float u, float v) { return Around(u, 0.5f, 0.5f - v); },
         [](float u, float) { return Around(u, 1, 0); }, false);
-    AddSphereBand(g, half, glm::pi<float>(), kRings / 2, 0.5f, -0.5f);
+    AddSphereBand(g, t.segments, half, glm::pi<float>(), t.rings / 2, 0.5f, -0.5f);
     return g;
 }
 
@@ -162,20 +170,21 @@ Bounds MeshGeometry::LocalBounds() const {
     return b;
 }
 
-MeshGeometry BuildPrimitiveGeometry(PrimitiveMesh primitive) {
+MeshGeometry BuildPrimitiveGeometry(PrimitiveMesh primitive, PrimitiveDetail detail) {
+    const Tessellation t = TessellationOf(detail);
     MeshGeometry g;
     switch (primitive) {
         case PrimitiveMesh::Cube:
             g = Cube();
             break;
         case PrimitiveMesh::Sphere:
-            g = Sphere();
+            g = Sphere(t);
             break;
         case PrimitiveMesh::Cylinder:
-            g = Cylinder();
+            g = Cylinder(t);
             break;
         case PrimitiveMesh::Capsule:
-            g = Capsule();
+            g = Capsule(t);
             break;
         case PrimitiveMesh::Plane:
             g = Plane();

@@ -37,7 +37,11 @@ struct MeshGeometry {
 };
 
 /// Builds the vertex data of a primitive (see the sizes above).
-MeshGeometry BuildPrimitiveGeometry(PrimitiveMesh primitive);
+/// How finely a primitive's round surfaces (sphere, cylinder, capsule) are divided: in full, or
+/// coarser for copies drawn small on screen.
+enum class PrimitiveDetail { Full, Coarse };
+
+MeshGeometry BuildPrimitiveGeometry(PrimitiveMesh primitive, PrimitiveDetail detail = PrimitiveDetail::Full);
 
 /// "Cube", "Sphere", ... as the primitive's mesh is named.
 std::string_view PrimitiveName(PrimitiveMesh primitive);

@@ -7,6 +7,8 @@
 #include "content/scenes.h"
 #include "platform/desktop/scene_snapshot.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_geometry.h"
 #include "platform/render/outline.h"
 #include "platform/render/quality_settings.h"
 
@@ -154,6 +156,71 @@ TEST_F(SceneRenderTest, TheSunCastsShadowsWhereTheQualityLevelAllows) {
         } else {
             EXPECT_NEAR(shade, light, 6) << c.name;
         }
+    }
+}
+
+// Small round things a few texels of the shadow map across (a piece of fruit, a can, their size
+// in their mesh as the store's products have it) still shade the floor right under them, and
+// not beyond their own width.
+TEST_F(SceneRenderTest, SmallDetailedShapesCastTheirShadowUnderThem) {
+    camera = MakeCamera({0, 1.2f, -1}, {0, 0, 0});
+    MakeSun({0, -1, 0.0001f});
+    MakeShape("Floor", PrimitiveMesh::Plane, {0, 0, 0}, {0.8f, 0.8f, 0.8f, 1});
+    QualitySettings::SetQualityLevel(2);
+    const glm::ivec2 under = ScreenOf({0, 0, 0});
+    const glm::ivec2 beside = ScreenOf({0.15f, 0, 0});
+    struct Case {
+        const char* name;
+        PrimitiveMesh mesh;
+        glm::vec3 scale;
+        bool coarseCopy;
+    };
+    const Case cases[] = {{"sphere", PrimitiveMesh::Sphere, glm::vec3(0.09f), false},
+                          {"cylinder", PrimitiveMesh::Cylinder, {0.06f, 0.04f, 0.06f}, false},
+                          {"larger sphere with a coarse copy", PrimitiveMesh::Sphere, glm::vec3(0.2f), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshRenderer* shape = MakeShape(c.name, c.mesh, {0, 0.3f, 0}, {0.8f, 0.2f, 0.2f, 1});
+        auto sized = [&c](PrimitiveDetail detail) {
+            MeshGeometry g = BuildPrimitiveGeometry(c.mesh, detail);
+            for (glm::vec3& p : g.positions) p *= c.scale;
+            return g;
+        };
+        shape->SetMesh(
+            c.coarseCopy ? Mesh::Create(c.name, sized(PrimitiveDetail::Full), sized(PrimitiveDetail::Coarse))
+                         : Mesh::Create(c.name, sized(PrimitiveDetail::Full)));
+        const auto frame = DrawFrame();
+        const int shade = Pixel(*frame, under.x, under.y).x, light = Pixel(*frame, beside.x, beside.y).x;
+        EXPECT_LT(shade, light - 60);
+        Destroy(&shape->GetGameObject());
+        StepFrames(1);
+    }
+}
+
+// A mesh with a coarser copy is drawn with the copy only where it is small on screen. The copy
+// here is moved aside, so the picture shows which one was drawn.
+TEST_F(SceneRenderTest, AMeshsCoarseCopyIsDrawnWhereTheMeshIsSmallOnScreen) {
+    MakeSun({0.3f, -1, 0.5f});
+    MeshGeometry aside = BuildPrimitiveGeometry(PrimitiveMesh::Sphere, PrimitiveDetail::Coarse);
+    for (glm::vec3& p : aside.positions) p.x += 3;
+    MeshRenderer* ball = MakeShape("Ball", PrimitiveMesh::Sphere, {0, 0, 0}, {1, 0.1f, 0.1f, 1});
+    ball->SetMesh(Mesh::Create("Ball", BuildPrimitiveGeometry(PrimitiveMesh::Sphere), std::move(aside)));
+    struct Case {
+        float distance;
+        bool coarse;
+    };
+    // The ball's box is 1.7 across: it spans 0.05 radians at 35 units.
+    const Case cases[] = {{20, false}, {60, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        camera = MakeCamera({1.5f, 0, -c.distance}, {1.5f, 0, 0});
+        const auto frame = DrawFrame();
+        const int atBall = Pixel(*frame, ScreenOf({0, 0, 0}).x, ScreenOf({0, 0, 0}).y).x;
+        const int aside3 = Pixel(*frame, ScreenOf({3, 0, 0}).x, ScreenOf({3, 0, 0}).y).x;
+        EXPECT_EQ(atBall > 100, !c.coarse) << atBall;
+        EXPECT_EQ(aside3 > 100, c.coarse) << aside3;
+        Destroy(&camera->GetGameObject());
+        StepFrames(1);
     }
 }
 
