@@ -102,7 +102,7 @@ inline float CartonHeight(const std::string& cartonTemplate) {
     float height = 0.4f;
     engine::InspectTemplate(cartonTemplate, [&height](engine::GameObject& root) {
         if (const engine::BoxCollider* collider = root.GetComponent<engine::BoxCollider>())
-            height = collider->size.y;
+            height = collider->size.Get().y;
     });
     return height;
 }
