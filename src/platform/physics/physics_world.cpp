@@ -346,7 +346,7 @@ void PhysicsWorld::Sync() {
     gatherParts_ = false;
     retired_.clear();
     syncingChanged_.clear();
-    if (wakeBodies_) WakeDynamicBodies();
+    if (!wakeBoxes_.empty()) WakeDynamicBodies();
     refilter_ = false;
     syncing_ = false;
 }
@@ -495,10 +495,12 @@ bool PhysicsWorld::SyncCollider(Collider& c) {
         // that Bullet leaves their boxes alone (a move here updates them).
         object.forceActivationState(s.moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
         s.inWorld = true;
-        if (!s.moving && !s.trigger) wakeBodies_ = true;
+        if (!s.moving && !s.trigger) NoteStaticBox(object);
     } else if (placed) {
+        const bool wakes = !s.moving && !s.trigger;
+        if (wakes) NoteStaticBox(object);
         world_->updateSingleAabb(&object);
-        if (!s.moving && !s.trigger) wakeBodies_ = true;
+        if (wakes) NoteStaticBox(object);
     }
     return true;
 }
@@ -506,10 +508,10 @@ bool PhysicsWorld::SyncCollider(Collider& c) {
 void PhysicsWorld::LeaveWorld(Collider& c) {
     ColliderState& s = *c.state_;
     if (!s.inWorld) return;
+    // Bodies resting on a static collider that went must fall.
+    if (!s.moving && !s.trigger) NoteStaticBox(*s.object);
     world_->removeCollisionObject(s.object.get());
     s.inWorld = false;
-    // Bodies resting on a static collider that went must fall.
-    if (!s.moving && !s.trigger) wakeBodies_ = true;
 }
 
 void PhysicsWorld::SyncBody(Rigidbody& rb) {
@@ -645,12 +647,27 @@ void PhysicsWorld::RebuildCompound(BodyState& s) {
     s.needsPlacing = true;
 }
 
+void PhysicsWorld::NoteStaticBox(const btCollisionObject& object) {
+    if (const btBroadphaseProxy* proxy = object.getBroadphaseHandle())
+        wakeBoxes_.push_back({proxy->m_aabbMin, proxy->m_aabbMax});
+}
+
 void PhysicsWorld::WakeDynamicBodies() {
-    wakeBodies_ = false;
+    // A body resting on a box touches it; the margin also covers boxes that only just meet.
+    const btVector3 margin(0.05f, 0.05f, 0.05f);
     for (Rigidbody* rb : bodies_) {
         BodyState& s = *rb->state_;
-        if (s.inWorld && !s.kinematic) s.body->activate(true);
+        if (!s.inWorld || s.kinematic) continue;
+        const btBroadphaseProxy* proxy = s.body->getBroadphaseHandle();
+        bool touched = proxy == nullptr;
+        for (std::size_t i = 0; !touched && i < wakeBoxes_.size(); ++i) {
+            const WakeBox& box = wakeBoxes_[i];
+            touched =
+                TestAabbAgainstAabb2(proxy->m_aabbMin - margin, proxy->m_aabbMax + margin, box.min, box.max);
+        }
+        if (touched) s.body->activate(true);
     }
+    wakeBoxes_.clear();
 }
 
 // [SECTION] Fixed step

@@ -215,6 +215,9 @@ private:
     void AddBodyToWorld(Rigidbody& body);
     void RebuildCompound(detail::BodyState& state);
     void WriteBackBodies();
+    /// Notes the box a static collider holds in the broadphase (before a move or removal, and
+    /// after a move or addition): the dynamic bodies it overlaps are woken after the sync.
+    void NoteStaticBox(const btCollisionObject& object);
     void WakeDynamicBodies();
     detail::Pose PoseInBody(const Transform& transform, const Rigidbody& body) const;
 
@@ -262,7 +265,12 @@ private:
     bool queriesHitTriggers_ = true;
     bool autoSync_ = true;
     bool syncing_ = false;
-    bool wakeBodies_ = false;
+    // Boxes of static colliders that came, went or moved in this sync: the resting bodies that
+    // touch one of them must wake, the others may sleep on.
+    struct WakeBox {
+        btVector3 min, max;
+    };
+    std::vector<WakeBox> wakeBoxes_;
     bool refilter_ = false;
     bool anyIgnoredLayers_ = false;
     std::array<std::uint32_t, 32> collisionMasks_;

@@ -112,3 +112,31 @@ TEST_F(RigidbodyTest, ChildCollidersRideWithTheBody) {
 }
 
 }  // namespace
+
+// A static collider that comes, goes or moves wakes the resting bodies it touches and leaves the
+// others asleep, so a stocked store's cartons sleep while products fly past them.
+TEST_F(RigidbodyTest, AStaticChangeWakesOnlyTheBodiesItTouches) {
+    GameObject* shelfA = Box("shelfA", {-4, 1.5f, 0}, {2, 1, 2});  // top face at y = 2
+    GameObject* shelfB = Box("shelfB", {4, 1.5f, 0}, {2, 1, 2});
+    Rigidbody* onA = BodyBox("onA", {-4, 2.6f, 0});
+    Rigidbody* onB = BodyBox("onB", {4, 2.6f, 0});
+    Rigidbody* onFloor = BodyBox("onFloor", {0, 0.6f, 5});
+    StepSeconds(4);
+    ASSERT_TRUE(onA->IsSleeping() && onB->IsSleeping() && onFloor->IsSleeping());
+
+    // A product flying through the middle of the room, far from every crate.
+    GameObject* flying = Box("flying", {0, 3, -5}, glm::vec3(0.1f));
+    for (int i = 0; i < 10; ++i) {
+        flying->GetTransform().SetPosition({0, 3, -5 + 0.2f * i});
+        StepSeconds(0.05);
+    }
+    EXPECT_TRUE(onA->IsSleeping() && onB->IsSleeping() && onFloor->IsSleeping());
+
+    // The shelf under one crate goes, the other slides away: both crates fall to the floor.
+    Destroy(shelfA);
+    shelfB->GetTransform().SetPosition({8, 1.5f, 0});
+    StepSeconds(3);
+    EXPECT_TRUE(Near(onA->GetTransform().Position(), {-4, 0.5f, 0}, 0.05f));
+    EXPECT_TRUE(Near(onB->GetTransform().Position(), {4, 0.5f, 0}, 0.05f));
+    EXPECT_TRUE(onFloor->IsSleeping());
+}
