@@ -74,7 +74,8 @@ std::optional<int> Digits(std::string_view text) {
     if (text.empty()) return 0;
     int n = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (error != std::errc() || end != text.data() + text.size() || n > 99) return std::nullopt;
+    // from_chars reads a minus sign too: "F-2" is no count of decimals.
+    if (error != std::errc() || end != text.data() + text.size() || n < 0 || n > 99) return std::nullopt;
     return n;
 }
 

@@ -47,6 +47,9 @@ TEST(TextFormat, OtherBracesAreLeftAlone) {
         {"}{0}{", 2LL, "}2{"},
         {"{}", 2LL, "{}"},
         {"{0:0.00}", std::string("text"), "{0:0.00}"},
+        {"{0:F-2}", 1.5, "{0:F-2}"},  // no count of digits is negative
+        {"{0:N-5}", 1.5f, "{0:N-5}"},
+        {"{0:D-3}", 7LL, "{0:D-3}"},
     };
     for (const Case& c : cases) EXPECT_EQ(TextFormat::Format(c.pattern, {c.arg}), c.expected) << c.pattern;
 }
