@@ -74,7 +74,8 @@ std::optional<int> Digits(std::string_view text) {
     if (text.empty()) return 0;
     int n = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (error != std::errc() || end != text.data() + text.size() || n > 99) return std::nullopt;
+    // from_chars reads a minus sign too: "F-2" is no count of decimals.
+    if (error != std::errc() || end != text.data() + text.size() || n < 0 || n > 99) return std::nullopt;
     return n;
 }
 
@@ -109,7 +110,10 @@ std::optional<std::string> FormatOne(const FormatArg& arg, std::string_view form
         const auto digits = Digits(format.substr(1));
         if (!integral || !digits) return std::nullopt;
         const long long v = std::get<long long>(arg);
-        std::string text = std::to_string(v < 0 ? -v : v);
+        // The magnitude in unsigned arithmetic: the lowest long long has no positive counterpart.
+        const unsigned long long magnitude =
+            v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+        std::string text = std::to_string(magnitude);
         if (static_cast<int>(text.size()) < *digits) text.insert(0, *digits - text.size(), '0');
         return v < 0 ? "-" + text : text;
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct Case {
@@ -45,6 +47,19 @@ TEST(TextFormat, OtherBracesAreLeftAlone) {
         {"}{0}{", 2LL, "}2{"},
         {"{}", 2LL, "{}"},
         {"{0:0.00}", std::string("text"), "{0:0.00}"},
+        {"{0:F-2}", 1.5, "{0:F-2}"},  // no count of digits is negative
+        {"{0:N-5}", 1.5f, "{0:N-5}"},
+        {"{0:D-3}", 7LL, "{0:D-3}"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TextFormat::Format(c.pattern, {c.arg}), c.expected) << c.pattern;
+}
+
+TEST(TextFormat, TheWidestIntegersKeepOneSign) {
+    const Case cases[] = {
+        {"{0:D20}", std::numeric_limits<long long>::min(), "-09223372036854775808"},
+        {"{0:D2}", std::numeric_limits<long long>::min() + 1, "-9223372036854775807"},
+        {"{0:D21}", std::numeric_limits<long long>::max(), "009223372036854775807"},
+        {"{0}", std::numeric_limits<long long>::min(), "-9223372036854775808"},
     };
     for (const Case& c : cases) EXPECT_EQ(TextFormat::Format(c.pattern, {c.arg}), c.expected) << c.pattern;
 }

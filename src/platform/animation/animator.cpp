@@ -30,8 +30,11 @@ void CallEvent(const GameObject& object, const std::string& method, const std::s
         return;
     }
     const std::string what = "animation event '" + method + "'";
-    for (auto& [ref, call] : targets)
-        if (Behaviour* b = ref.Get(); b && !b->IsDestroying()) SafeCallback(what, [&] { call(*b); });
+    // Named members, not a structured binding: clang 14 (the fuzz build) can't capture bindings.
+    for (auto& target : targets) {
+        auto& call = target.second;
+        if (Behaviour* b = target.first.Get(); b && !b->IsDestroying()) SafeCallback(what, [&] { call(*b); });
+    }
 }
 
 bool Loops(const AnimationClip& clip) {

@@ -79,7 +79,10 @@ void ConfigFile::FindUnknownKeys(const nlohmann::ordered_json& json, std::string
     if constexpr (FieldRecord<T>) {
         if (!json.is_object()) return;
         T probe{};
-        for (const auto& [key, value] : json.items()) {
+        // Named members, not a structured binding: clang 14 (the fuzz build) can't capture bindings.
+        for (const auto& item : json.items()) {
+            const std::string& key = item.key();
+            const nlohmann::ordered_json& value = item.value();
             const std::string at = path.empty() ? key : path + "." + key;
             const bool known = VisitFieldByName(probe, key, [&](auto& member) {
                 using M = std::remove_cvref_t<decltype(member)>;
