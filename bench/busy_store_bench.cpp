@@ -21,14 +21,6 @@ namespace {
 
 constexpr double kStep = 1.0 / 60.0;
 
-double Percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0;
-    const auto at =
-        values.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
-}
-
 void BM_BusyStoreFrame(benchmark::State& state) {
     benchsupport::ScratchDataFolder folder;
     engine::ScopedContext context;
@@ -47,13 +39,9 @@ void BM_BusyStoreFrame(benchmark::State& state) {
         return;
     }
     store.WarmUp([] { engine::FrameLoop::RunFrame(kStep); });
-    std::vector<double> frames;
-    frames.reserve(static_cast<std::size_t>(state.max_iterations));
+    benchsupport::FrameTimes frames(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        engine::FrameLoop::RunFrame(kStep);
-        frames.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        frames.Run(kStep);
         store.Sample();
         if (store.NeedsCustomer()) {
             state.PauseTiming();
@@ -64,9 +52,7 @@ void BM_BusyStoreFrame(benchmark::State& state) {
     if (store.DayEnded()) state.SkipWithError("the day ended during the measurement");
     if (store.CashierGone()) state.SkipWithError("the cashier's hire ended during the measurement");
     store.Report(state);
-    state.counters["p50_us"] = Percentile(frames, 0.5);
-    state.counters["p95_us"] = Percentile(frames, 0.95);
-    state.counters["max_us"] = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
+    frames.Report(state);
 }
 BENCHMARK(BM_BusyStoreFrame)->Unit(benchmark::kMicrosecond);
 

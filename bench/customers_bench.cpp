@@ -236,14 +236,6 @@ private:
     long long shoppersWalking_ = 0, shoppersAtShelves_ = 0, alive_ = 0, samples_ = 0, refills_ = 0;
 };
 
-double Percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0;
-    const auto at =
-        values.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
-}
-
 }  // namespace
 
 static void BM_StoreFrameWithEightCustomers(benchmark::State& state) {
@@ -253,13 +245,9 @@ static void BM_StoreFrameWithEightCustomers(benchmark::State& state) {
         return;
     }
     store.WarmUp();
-    std::vector<double> frames;
-    frames.reserve(static_cast<std::size_t>(state.max_iterations));
+    benchsupport::FrameTimes frames(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        engine::FrameLoop::RunFrame(kStep);
-        frames.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        frames.Run(kStep);
         store.Sample();
         if (store.NeedsRefill()) {
             state.PauseTiming();
@@ -269,8 +257,6 @@ static void BM_StoreFrameWithEightCustomers(benchmark::State& state) {
     }
     if (store.DayEnded()) state.SkipWithError("the day ended during the measurement");
     store.Report(state);
-    state.counters["p50_us"] = Percentile(frames, 0.5);
-    state.counters["p95_us"] = Percentile(frames, 0.95);
-    state.counters["max_us"] = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
+    frames.Report(state);
 }
 BENCHMARK(BM_StoreFrameWithEightCustomers)->Unit(benchmark::kMicrosecond);

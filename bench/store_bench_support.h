@@ -12,10 +12,14 @@
 #include "state/save_data.h"
 #include "store/controller/gameplay.h"
 
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace benchsupport {
 
@@ -66,5 +70,36 @@ inline QV_Gameplay* StartStore() {
     for (int i = 0; i < 2; ++i) engine::FrameLoop::RunFrame(1.0 / 60.0);
     return QV_Gameplay::Instance();
 }
+
+/// Times each frame of a benchmark's loop, for the median, 95th percentile and maximum that a
+/// mean hides (a frame that spawns a customer or saves).
+class FrameTimes {
+public:
+    explicit FrameTimes(const benchmark::State& state) {
+        frames_.reserve(static_cast<std::size_t>(state.max_iterations));
+    }
+    void Run(double step) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::FrameLoop::RunFrame(step);
+        frames_.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["p50_us"] = Percentile(0.5);
+        state.counters["p95_us"] = Percentile(0.95);
+        state.counters["max_us"] = frames_.empty() ? 0 : *std::max_element(frames_.begin(), frames_.end());
+    }
+
+private:
+    double Percentile(double fraction) const {
+        if (frames_.empty()) return 0;
+        std::vector<double> values = frames_;
+        const auto at =
+            values.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(values.size() - 1));
+        std::nth_element(values.begin(), at, values.end());
+        return *at;
+    }
+    std::vector<double> frames_;
+};
 
 }  // namespace benchsupport
