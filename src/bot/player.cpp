@@ -393,7 +393,13 @@ bool Player::CarryCarton(std::string_view step, QV_DeliveryBox& box) {
     if (!AimAt(step, box.GetGameObject(),
                [&] { return carton && Store().deliveryBox.Get() == carton.Get(); }))
         return false;
+    const bool gift = box.giftBox == GiftBox::Yes;
     TapAim();
+    // A gift carton is taken through its rewarded offer: the ad plays, then it is in the hands.
+    if (gift) {
+        StepUntil([] { return engine::AdScreen::IsOpen(); }, 2);
+        if (!WaitOutAd(step)) return false;
+    }
     return Await(
         step, "the carton is not in the hands", [&] { return carton && CarriedCarton() == carton.Get(); }, 2);
 }

@@ -96,7 +96,8 @@ public:
 
     // [SECTION] Store tasks
 
-    /// Walks up to the carton, aims at it and taps it; true once it is in the player's hands.
+    /// Walks up to the carton, aims at it and taps it; true once it is in the player's hands (a
+    /// gift carton after its rewarded ad).
     bool CarryCarton(std::string_view step, QV_DeliveryBox& box);
     /// Opens the carried carton and places every product on free blocks of its kind, walking
     /// from block to block. With `whatFits` the products that find no free block stay in it.

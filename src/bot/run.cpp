@@ -36,6 +36,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -56,6 +57,8 @@ constexpr double kInvestShare = 0.5;
 // Money kept back from orders for the tax and the next morning.
 constexpr double kOrderReserve = 5.0;
 constexpr int kOrdersPerDay = 3;
+// Game seconds between looks at the chores (cartons to stock, stock to order) while serving.
+constexpr double kChoresEvery = 20;
 
 QV_Gameplay* Store() {
     return QV_Gameplay::Instance();
@@ -123,6 +126,17 @@ private:
     // [SECTION] Days
     void BeginDay();
     void PlayDay();
+    struct Purchases {
+        std::optional<int> licence, section;
+        std::vector<int> orders;
+        bool Empty() const { return !licence && !section && orders.empty(); }
+    };
+    /// What to buy now, read off the store: the next licence or section when affordable, a pack
+    /// of each product that runs low.
+    Purchases PlanPurchases() const;
+    /// A lying carton to bin (empty) or to stock (a block takes its products), or null.
+    QV_DeliveryBox* NextCartonToHandle();
+    bool HasChores();
     void Restock();
     void Shop();
     void OpenStore();
@@ -143,6 +157,8 @@ private:
     std::string where_ = "start";
     std::int64_t frame_ = 0;
     DayLine day_;
+    // Gift cartons whose offer the bot has taken or left.
+    std::vector<engine::Ref<QV_DeliveryBox>> takenGifts_, declinedGifts_;
     int daysEnded_ = 0;
     int offersTotal_ = 0;
 };
@@ -354,8 +370,8 @@ void Session::BeginDay() {
 }
 
 void Session::PlayDay() {
-    Restock();
     Shop();
+    Restock();
     OpenStore();
     Where(fmt::format("day {}: go to the counter", day_.day));
     Expect(player_.StepBehindCounter(where_));
@@ -364,22 +380,28 @@ void Session::PlayDay() {
 
 void Session::Restock() {
     QV_Gameplay& store = *Store();
-    for (int carton = 0; carton < 20; ++carton) {
+    for (int round = 0; round < 20; ++round) {
         // Empty cartons go in the bin; a carton of products to a block that takes them.
-        QV_DeliveryBox* next = nullptr;
-        for (QV_DeliveryBox* box : Player::LyingCartons()) {
-            if (Catalogue::IsFurnitureID(box->itemID)) continue;
-            if (box->ItemList().empty() ||
-                Player::FreeBlockFor(static_cast<int>(box->shelfType), box->itemID)) {
-                next = box;
-                break;
-            }
-        }
+        QV_DeliveryBox* next = NextCartonToHandle();
         if (!next) return;
-        Where(fmt::format("day {}: restock carton {}", day_.day, carton + 1));
+        Where(fmt::format("day {}: restock carton {} (product {} at {:.1f}, {:.1f}, {:.1f})", day_.day,
+                          round + 1, next->itemID, next->GetTransform().Position().x,
+                          next->GetTransform().Position().y, next->GetTransform().Position().z));
         if (store.GameState() == GameStates::CheckOut) Expect(player_.LeaveCounter(where_));
         const bool empty = next->ItemList().empty();
-        Expect(player_.CarryCarton(where_, *next));
+        const engine::Ref<QV_DeliveryBox> carton(next);
+        if (next->giftBox == GiftBox::Yes) {
+            // No ad to watch (none filled) or the gift's time ran out: it is left.
+            if (!player_.CarryCarton(where_, *next)) {
+                player_.ClearFailure();
+                if (carton) declinedGifts_.push_back(carton);
+                if (!Player::CarriedCarton()) continue;
+            } else {
+                ++day_.offersTaken;
+            }
+        } else {
+            Expect(player_.CarryCarton(where_, *next));
+        }
         if (!empty) Expect(player_.StockCarriedCarton(where_, true));
         const QV_DeliveryBox* held = Player::CarriedCarton();
         if (held && held->ItemList().empty())
@@ -389,12 +411,13 @@ void Session::Restock() {
     }
 }
 
-void Session::Shop() {
+Session::Purchases Session::PlanPurchases() const {
     QV_Gameplay& store = *Store();
     QV_Shop* shop = QV_Shop::Instance();
     const SaveData& save = SaveData::Instance();
-    // What to buy, read off the store before the computer opens.
-    std::optional<int> licence, section;
+    Purchases plan;
+    std::optional<int>& licence = plan.licence;
+    std::optional<int>& section = plan.section;
     for (std::size_t i = 0; i < shop->linceseList.size(); ++i) {
         const QV_LicenseSlot* row = shop->linceseList[i].Get();
         if (!row || !row->licenseData || row->licenseData->isPurchased) continue;
@@ -412,7 +435,7 @@ void Session::Shop() {
         break;
     }
     // Products that are low: less than a pack on the shelves and in cartons, and room for one.
-    std::vector<int> orders;
+    std::vector<int>& orders = plan.orders;
     double budget = Money() - kOrderReserve;
     for (const QV_ItemData* product : Catalogue::Instance().Products()) {
         if (static_cast<int>(orders.size()) >= kOrdersPerDay) break;
@@ -440,7 +463,40 @@ void Session::Shop() {
         orders.push_back(product->itemID);
         budget -= price;
     }
-    if (!licence && !section && orders.empty()) return;
+    return plan;
+}
+
+QV_DeliveryBox* Session::NextCartonToHandle() {
+    for (auto* list : {&takenGifts_, &declinedGifts_})
+        std::erase_if(*list, [](const engine::Ref<QV_DeliveryBox>& box) { return !box; });
+    for (QV_DeliveryBox* box : Player::LyingCartons()) {
+        if (Catalogue::IsFurnitureID(box->itemID)) continue;
+        if (box->giftBox == GiftBox::Yes) {
+            // A gift's offer is taken or left by the seed, once.
+            const auto in = [box](const std::vector<engine::Ref<QV_DeliveryBox>>& list) {
+                return std::any_of(list.begin(), list.end(),
+                                   [box](const auto& seen) { return seen.Get() == box; });
+            };
+            if (!in(takenGifts_) && !in(declinedGifts_))
+                (Choose() ? takenGifts_ : declinedGifts_).emplace_back(box);
+            if (in(declinedGifts_)) continue;
+        }
+        if (box->ItemList().empty() || Player::FreeBlockFor(static_cast<int>(box->shelfType), box->itemID))
+            return box;
+    }
+    return nullptr;
+}
+
+bool Session::HasChores() {
+    return NextCartonToHandle() || !PlanPurchases().Empty();
+}
+
+void Session::Shop() {
+    QV_Gameplay& store = *Store();
+    const Purchases plan = PlanPurchases();
+    if (plan.Empty()) return;
+    const std::optional<int>& licence = plan.licence;
+    const std::optional<int>& section = plan.section;
     Where(fmt::format("day {}: the computer", day_.day));
     if (store.GameState() == GameStates::CheckOut) Expect(player_.LeaveCounter(where_));
     Expect(player_.OpenComputer(where_));
@@ -452,7 +508,7 @@ void Session::Shop() {
         Where(fmt::format("day {}: buy section {}", day_.day, *section));
         Expect(player_.BuySection(where_, *section));
     }
-    for (const int itemID : orders) {
+    for (const int itemID : plan.orders) {
         Where(fmt::format("day {}: order product {}", day_.day, itemID));
         if (!Player::ComputerShown()) Expect(player_.OpenComputer(where_));
         Expect(player_.OrderPack(where_, itemID));
@@ -476,12 +532,25 @@ void Session::ServeUntilTheReport() {
     // The day, the last customers and the report's delay: well within twice the day's length.
     const double limit =
         engine::Time::GameTime() + 2.0 * 60.0 * QV_DailyStats::Instance()->daySessionTimeLimit + 120;
+    double nextChores = engine::Time::GameTime() + kChoresEvery;
     while (!ReportShown()) {
         if (engine::Time::GameTime() > limit) throw Fault{where_ + ": no report"};
         if (!store.checkingCustomer.empty() && store.itemsCount > 0) {
             Where(fmt::format("day {}: serve a customer", day_.day));
             Expect(player_.ServeHead(where_));
             Where(fmt::format("day {}: serve until the report", day_.day));
+        } else if (store.checkingCustomer.empty() && !store.daySessionEnded &&
+                   engine::Time::GameTime() >= nextChores) {
+            // Nobody at the counter: the cartons that came are stocked, and stock is ordered
+            // when the shelves run low, then back to the counter.
+            nextChores = engine::Time::GameTime() + kChoresEvery;
+            if (HasChores()) {
+                Shop();
+                Restock();
+                Where(fmt::format("day {}: back to the counter", day_.day));
+                if (store.GameState() != GameStates::CheckOut) Expect(player_.StepBehindCounter(where_));
+                Where(fmt::format("day {}: serve until the report", day_.day));
+            }
         } else {
             player_.StepSeconds(0.5);
         }
