@@ -35,8 +35,10 @@
 #include "store/stocking/shelf_block.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -212,7 +214,12 @@ int Session::Play() {
     engine::Debug::SetQuiet(!options_.echoLog);
     engine::Debug::SetSink([this](engine::LogLevel level, std::string_view line) {
         log_.emplace_back(line);
-        if (level == engine::LogLevel::Error) errors_.emplace_back(line);
+        // A line of the bot's own input that failed ("<step>:<line number>: ...") is the
+        // player's failure, reported by the step itself.
+        const std::string own = where_ + ":";
+        const bool ownInput = line.rfind(own, 0) == 0 && line.size() > own.size() &&
+                              std::isdigit(static_cast<unsigned char>(line[own.size()]));
+        if (level == engine::LogLevel::Error && !ownInput) errors_.emplace_back(line);
     });
     int exitCode = 1;
     try {
@@ -238,9 +245,11 @@ int Session::Play() {
              << '\n';
         exitCode = 0;
     } catch (const Fault& fault) {
-        out_ << fmt::format("{{\"failed\":\"{}\",\"day\":{},\"frame\":{}}}", fault.text, daysEnded_ + 1,
-                            frame_)
-             << '\n';
+        nlohmann::ordered_json line;
+        line["failed"] = fault.text;
+        line["day"] = daysEnded_ + 1;
+        line["frame"] = frame_;
+        out_ << line.dump() << '\n';
     }
     out_.flush();
     StopEngine();
@@ -374,7 +383,7 @@ void Session::PlayDay() {
     Restock();
     OpenStore();
     Where(fmt::format("day {}: go to the counter", day_.day));
-    Expect(player_.StepBehindCounter(where_));
+    if (Store()->GameState() != GameStates::CheckOut) Expect(player_.StepBehindCounter(where_));
     ServeUntilTheReport();
 }
 
