@@ -11,6 +11,7 @@
 #include "platform/services/ad_screen.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
@@ -51,6 +52,9 @@ constexpr glm::vec2 kHub{0.5f, 4.5f};
 constexpr glm::vec2 kCounterSouthWest{3.3f, 0.9f}, kCounterSouthEast{6.4f, 0.9f}, kCounterEast{6.4f, 3.0f},
     kServingSpot{5.4f, 3.0f};
 constexpr float kLookTolerance = 0.5f;
+// The farthest a carton is aimed at from (the aim's ray reaches further, other cartons may not
+// let it).
+constexpr float kReach = 3.0f;
 constexpr int kLookAttempts = 10;
 // The most one look stroke drags, in pixels (a stroke stays on the look pad).
 constexpr float kMaxStroke = 250.0f;
@@ -389,10 +393,27 @@ bool Player::CarryCarton(std::string_view step, QV_DeliveryBox& box) {
     const glm::vec2 spot = Floor(box.GetTransform().Position());
     glm::vec2 away = kHub - spot;
     away = glm::length(away) > 0.01f ? glm::normalize(away) : glm::vec2(0, 1);
-    if (!Walk(step, RouteTo(spot + away * 1.5f))) return false;
-    if (!AimAt(step, box.GetGameObject(),
-               [&] { return carton && Store().deliveryBox.Get() == carton.Get(); }))
+    // Other cartons may lie in the way: the side facing the middle of the store first, then the
+    // others. Where a walk stops short, the aim may still reach the carton from there.
+    const std::string before = failure_;
+    bool aimed = false;
+    for (const float turn : {0.0f, 90.0f, -90.0f, 180.0f}) {
+        const float c = std::cos(glm::radians(turn)), s = std::sin(glm::radians(turn));
+        const glm::vec2 side{away.x * c - away.y * s, away.x * s + away.y * c};
+        Walk(step, RouteTo(spot + side * 1.5f));
+        failure_ = before;
+        if (glm::distance(Floor(Store().myPlayer->Position()), spot) <= kReach &&
+            AimAt(step, box.GetGameObject(),
+                  [&] { return carton && Store().deliveryBox.Get() == carton.Get(); }))
+            aimed = true;
+        failure_ = before;
+        if (aimed || !carton) break;
+    }
+    if (!aimed) {
+        Fail() << step << ": no side of the carton at (" << spot.x << ", " << spot.y
+               << ") could be reached and aimed at";
         return false;
+    }
     const bool gift = box.giftBox == GiftBox::Yes;
     TapAim();
     // A gift carton is taken through its rewarded offer: the ad plays, then it is in the hands.
@@ -485,10 +506,6 @@ bool Player::ThrowCarriedCarton(std::string_view step) {
         Fail() << step << ": no carton in the hands";
         return false;
     }
-    // Down at the feet, away from anything the aim could pick.
-    if (!TurnTo(step,
-                Store().myPlayer->Position() + glm::vec3(0, 0.2f, 0) + Store().myPlayer->Forward() * 1.5f))
-        return false;
     if (!Tap(step, "ThrowBtn")) return false;
     if (!Await(
             step, "the carton is still in the hands",
@@ -498,7 +515,7 @@ bool Player::ThrowCarriedCarton(std::string_view step) {
     return true;
 }
 
-bool Player::SetPriceOn(std::string_view step, const QV_ShelfBlock& block) {
+bool Player::SetPriceOn(std::string_view step, const QV_ShelfBlock& block, float sliderAt) {
     QV_Gameplay& store = Store();
     const QV_ItemsContainer* piece = block.GetComponentInParent<QV_ItemsContainer>();
     const glm::vec3 front = piece ? piece->GetTransform().Forward() : glm::vec3(0, 0, -1);
@@ -511,7 +528,21 @@ bool Player::SetPriceOn(std::string_view step, const QV_ShelfBlock& block) {
     if (!Await(
             step, "the price panel did not open", [&] { return IsUp(store.uiElements.itemPricePanel); }, 2))
         return false;
-    if (!Tap(step, "PriceMinusBtn") || !Tap(step, "PriceConfirmBtn")) return false;
+    if (sliderAt < 0) {
+        if (!Tap(step, "PriceMinusBtn")) return false;
+    } else {
+        // A tap along the slider puts the price there.
+        const engine::GameObject* slider = Object("PriceSlider");
+        const auto* rect = slider ? slider->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect) {
+            Fail() << step << ": no price slider";
+            return false;
+        }
+        WaitForEntrances();
+        const engine::UiRect area = rect->PixelRect();
+        TapPoint({area.Min().x + area.width * std::clamp(sliderAt, 0.0f, 1.0f), area.Center().y});
+    }
+    if (!Tap(step, "PriceConfirmBtn")) return false;
     return Await(
         step, "the price panel did not close", [&] { return !IsUp(store.uiElements.itemPricePanel); }, 2);
 }
@@ -573,6 +604,9 @@ bool Player::BuySection(std::string_view step, int index) {
 
 bool Player::OrderPack(std::string_view step, int itemID) {
     QV_Shop* shop = QV_Shop::Instance();
+    // The products tab is on the order page; the screen may open on another page.
+    WaitForEntrances();
+    if (!TappableButton("ProductsTab", {}) && !Tap(step, "OrderTab")) return false;
     if (!Tap(step, "ProductsTab")) return false;
     StepFrames(2);
     engine::Ref<QV_ItemSlot> row;

@@ -102,12 +102,13 @@ public:
     /// Opens the carried carton and places every product on free blocks of its kind, walking
     /// from block to block. With `whatFits` the products that find no free block stay in it.
     bool StockCarriedCarton(std::string_view step, bool whatFits = false);
-    /// Throws the carried carton down in front of the player (a carton that is not empty).
+    /// Throws the carried carton (one that is not empty) the way the view looks.
     bool ThrowCarriedCarton(std::string_view step);
     /// Walks to the bin, aims at it and throws the carried (empty) carton in.
     bool BinCarriedCarton(std::string_view step);
-    /// Aims at a stocked block, opens its price, one cent down (free of energy), and Done.
-    bool SetPriceOn(std::string_view step, const QV_ShelfBlock& block);
+    /// Aims at a stocked block, opens its price, one cent down (free of energy), and Done. With
+    /// `sliderAt` (0 to 1) the price is instead tapped at that point of the slider.
+    bool SetPriceOn(std::string_view step, const QV_ShelfBlock& block, float sliderAt = -1);
     /// Walks to the computer and taps it; true once its screen shows.
     bool OpenComputer(std::string_view step);
     /// With the computer's screen up: buys the licence of that index on the licences tab.

@@ -41,6 +41,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -59,6 +60,10 @@ constexpr double kInvestShare = 0.5;
 // Money kept back from orders for the tax and the next morning.
 constexpr double kOrderReserve = 5.0;
 constexpr int kOrdersPerDay = 3;
+// Where on the price slider (0 to 1 of its range, four times the unit price) products are priced,
+// and the least energy kept to try it.
+constexpr float kPriceOnSlider = 0.6f;
+constexpr int kPricingEnergy = 10;
 // Game seconds between looks at the chores (cartons to stock, stock to order) while serving.
 constexpr double kChoresEvery = 20;
 
@@ -116,6 +121,9 @@ private:
     void StepFrame();
     /// A failed task ends the run with the player's failure.
     void Expect(bool ok);
+    /// A task tried again (at most three times, a moment apart) when it fails, as a player
+    /// tries again when a customer walks through the aim or an ad takes a tap.
+    bool Retry(const std::function<bool()>& task);
     void Where(std::string step) { where_ = std::move(step); }
     bool Choose() { return (choices_() & 1u) != 0; }
 
@@ -139,7 +147,11 @@ private:
     /// A lying carton to bin (empty) or to stock (a block takes its products), or null.
     QV_DeliveryBox* NextCartonToHandle();
     bool HasChores();
+    /// Each product on the shelves priced once, at a point of the price slider.
+    void PriceProducts();
     void Restock();
+    /// A carried carton that is not empty goes down by the delivery spot.
+    void ThrowDownByTheDeliveries();
     void Shop();
     void OpenStore();
     void ServeUntilTheReport();
@@ -159,6 +171,8 @@ private:
     std::string where_ = "start";
     std::int64_t frame_ = 0;
     DayLine day_;
+    // Products the bot has priced.
+    std::vector<int> priced_;
     // Gift cartons whose offer the bot has taken or left.
     std::vector<engine::Ref<QV_DeliveryBox>> takenGifts_, declinedGifts_;
     int daysEnded_ = 0;
@@ -205,6 +219,16 @@ void Session::Expect(bool ok) {
     std::string failure = player_.Failure();
     player_.ClearFailure();
     throw Fault{failure.empty() ? where_ + ": a step failed" : failure};
+}
+
+bool Session::Retry(const std::function<bool()>& task) {
+    for (int attempt = 1;; ++attempt) {
+        if (task()) return true;
+        if (attempt == 3) return false;
+        player_.ClearFailure();
+        if (!player_.WaitOutAd(where_)) return false;
+        player_.StepSeconds(2);
+    }
 }
 
 int Session::Play() {
@@ -324,27 +348,27 @@ void Session::TutorialChain() {
                          3));
     Expect(player_.Await(
         where_, "no tutorial carton lies in the store", [&] { return lyingCarton(kCereal) != nullptr; }, 3));
-    Expect(player_.CarryCarton(where_, *lyingCarton(kCereal)));
+    Expect(Retry([&] { return player_.CarryCarton(where_, *lyingCarton(kCereal)); }));
     Where("stock the shelf");
     Expect(player_.StockCarriedCarton(where_));
     Expect(player_.Await(where_, "the objective did not move on", at(ObjectiveType::TrashBox), 2));
     Where("bin the empty box");
-    Expect(player_.BinCarriedCarton(where_));
+    Expect(Retry([&] { return player_.BinCarriedCarton(where_); }));
     Expect(player_.Await(where_, "the objective did not move on", at(ObjectiveType::SetPrice), 2));
     Where("set a price");
     if (!Player::StockedBlock()) throw Fault{"set a price: no stocked block"};
-    Expect(player_.SetPriceOn(where_, *Player::StockedBlock()));
+    Expect(Retry([&] { return player_.SetPriceOn(where_, *Player::StockedBlock()); }));
     Expect(player_.Await(where_, "the objective did not move on", at(ObjectiveType::PlaceOrder), 2));
     Where("use the computer");
-    Expect(player_.OpenComputer(where_));
+    Expect(Retry([&] { return player_.OpenComputer(where_); }));
     Where("buy licence 0");
     Expect(player_.BuyLicence(where_, 0));
     Expect(player_.Tap(where_, "CloseBtn", "Header"));
     Where("open the store");
-    Expect(player_.TapSign(where_));
+    Expect(Retry([&] { return player_.TapSign(where_); }));
     Expect(player_.Await(where_, "the objective did not move on", at(ObjectiveType::Checkout), 2));
     Where("go to the counter");
-    Expect(player_.StepBehindCounter(where_));
+    Expect(Retry([&] { return player_.StepBehindCounter(where_); }));
     for (int i = 0; i < 3; ++i) {
         Where("serve customer " + std::to_string(i + 1));
         Expect(player_.ServeHead(where_, 90));
@@ -353,7 +377,7 @@ void Session::TutorialChain() {
         player_.Await("serve customers", "the objective did not move on", at(ObjectiveType::AddToCart), 2));
     Expect(player_.LeaveCounter("serve customers"));
     Where("order stock");
-    Expect(player_.OpenComputer(where_));
+    Expect(Retry([&] { return player_.OpenComputer(where_); }));
     Expect(player_.OrderPack(where_, kPotatoes));
     Where("wait for the order");
     Expect(player_.Await(
@@ -361,11 +385,11 @@ void Session::TutorialChain() {
         30));
     Expect(player_.Await(where_, "the objective did not move on", at(ObjectiveType::PickItemBox), 15));
     Where("stock the order");
-    Expect(player_.CarryCarton(where_, *lyingCarton(kPotatoes)));
+    Expect(Retry([&] { return player_.CarryCarton(where_, *lyingCarton(kPotatoes)); }));
     Expect(player_.StockCarriedCarton(where_));
-    Expect(player_.BinCarriedCarton(where_));
+    Expect(Retry([&] { return player_.BinCarriedCarton(where_); }));
     Where("back to the counter");
-    Expect(player_.StepBehindCounter(where_));
+    Expect(Retry([&] { return player_.StepBehindCounter(where_); }));
 }
 
 // [SECTION] Days
@@ -381,9 +405,11 @@ void Session::BeginDay() {
 void Session::PlayDay() {
     Shop();
     Restock();
+    PriceProducts();
     OpenStore();
     Where(fmt::format("day {}: go to the counter", day_.day));
-    if (Store()->GameState() != GameStates::CheckOut) Expect(player_.StepBehindCounter(where_));
+    if (Store()->GameState() != GameStates::CheckOut)
+        Expect(Retry([&] { return player_.StepBehindCounter(where_); }));
     ServeUntilTheReport();
 }
 
@@ -397,7 +423,6 @@ void Session::Restock() {
                           round + 1, next->itemID, next->GetTransform().Position().x,
                           next->GetTransform().Position().y, next->GetTransform().Position().z));
         if (store.GameState() == GameStates::CheckOut) Expect(player_.LeaveCounter(where_));
-        const bool empty = next->ItemList().empty();
         const engine::Ref<QV_DeliveryBox> carton(next);
         if (next->giftBox == GiftBox::Yes) {
             // No ad to watch (none filled) or the gift's time ran out: it is left.
@@ -408,15 +433,25 @@ void Session::Restock() {
             } else {
                 ++day_.offersTaken;
             }
-        } else {
-            Expect(player_.CarryCarton(where_, *next));
+        } else if (!Retry([&] { return carton && player_.CarryCarton(where_, *carton); })) {
+            // Another carton lying in front of it takes the aim: that one is handled first.
+            const engine::Ref<QV_DeliveryBox> inFront = store.deliveryBox;
+            if (!inFront || inFront.Get() == carton.Get() || Player::CarriedCarton() ||
+                inFront->giftBox == GiftBox::Yes)
+                Expect(false);
+            player_.ClearFailure();
+            player_.TapAim();
+            Expect(player_.Await(
+                where_, "the carton in front is not in the hands",
+                [&] { return inFront && Player::CarriedCarton() == inFront.Get(); }, 2));
         }
-        if (!empty) Expect(player_.StockCarriedCarton(where_, true));
+        const QV_DeliveryBox* carried = Player::CarriedCarton();
+        if (carried && !carried->ItemList().empty()) Expect(player_.StockCarriedCarton(where_, true));
         const QV_DeliveryBox* held = Player::CarriedCarton();
         if (held && held->ItemList().empty())
-            Expect(player_.BinCarriedCarton(where_));
+            Expect(Retry([&] { return player_.BinCarriedCarton(where_); }));
         else if (held)
-            Expect(player_.ThrowCarriedCarton(where_));
+            ThrowDownByTheDeliveries();
     }
 }
 
@@ -497,7 +532,43 @@ QV_DeliveryBox* Session::NextCartonToHandle() {
 }
 
 bool Session::HasChores() {
-    return NextCartonToHandle() || !PlanPurchases().Empty();
+    if (NextCartonToHandle() || !PlanPurchases().Empty()) return true;
+    if (SaveData::Instance().GameEnergy < kPricingEnergy) return false;
+    for (const engine::Ref<QV_ItemsContainer>& piece : Store()->itemsContainers)
+        if (piece)
+            for (const engine::Ref<QV_ShelfBlock>& block : piece->blocksList)
+                if (block && block->HasItems() &&
+                    std::find(priced_.begin(), priced_.end(), block->ItemID()) == priced_.end())
+                    return true;
+    return false;
+}
+
+void Session::PriceProducts() {
+    QV_Gameplay& store = *Store();
+    for (const engine::Ref<QV_ItemsContainer>& piece : store.itemsContainers) {
+        if (!piece) continue;
+        for (const engine::Ref<QV_ShelfBlock>& block : piece->blocksList) {
+            if (!block || !block->HasItems()) continue;
+            const int itemID = block->ItemID();
+            if (std::find(priced_.begin(), priced_.end(), itemID) != priced_.end()) continue;
+            // Raising a price costs energy; without enough the price stays.
+            if (SaveData::Instance().GameEnergy < kPricingEnergy) return;
+            Where(fmt::format("day {}: price product {}", day_.day, itemID));
+            if (store.GameState() == GameStates::CheckOut) Expect(player_.LeaveCounter(where_));
+            Expect(Retry([&] { return player_.SetPriceOn(where_, *block, kPriceOnSlider); }));
+            priced_.push_back(itemID);
+        }
+    }
+}
+
+void Session::ThrowDownByTheDeliveries() {
+    // Where the deliveries lie, out of the ways to the shelves and the counter.
+    const glm::vec3 point =
+        Store()->deliveryPoint ? Store()->deliveryPoint->Position() : glm::vec3(-1.5f, 0, 2.5f);
+    const glm::vec2 spot{point.x + 1.0f, point.z + 1.0f};
+    if (!player_.Walk(where_, player_.RouteTo(spot))) player_.ClearFailure();
+    Expect(player_.TurnTo(where_, {point.x, 0.2f, point.z}));
+    Expect(player_.ThrowCarriedCarton(where_));
 }
 
 void Session::Shop() {
@@ -508,7 +579,7 @@ void Session::Shop() {
     const std::optional<int>& section = plan.section;
     Where(fmt::format("day {}: the computer", day_.day));
     if (store.GameState() == GameStates::CheckOut) Expect(player_.LeaveCounter(where_));
-    Expect(player_.OpenComputer(where_));
+    Expect(Retry([&] { return player_.OpenComputer(where_); }));
     if (licence) {
         Where(fmt::format("day {}: buy licence {}", day_.day, *licence));
         Expect(player_.BuyLicence(where_, *licence));
@@ -519,7 +590,7 @@ void Session::Shop() {
     }
     for (const int itemID : plan.orders) {
         Where(fmt::format("day {}: order product {}", day_.day, itemID));
-        if (!Player::ComputerShown()) Expect(player_.OpenComputer(where_));
+        if (!Player::ComputerShown()) Expect(Retry([&] { return player_.OpenComputer(where_); }));
         Expect(player_.OrderPack(where_, itemID));
     }
     if (Player::ComputerShown()) Expect(player_.Tap(where_, "CloseBtn", "Header"));
@@ -529,10 +600,12 @@ void Session::OpenStore() {
     const QV_StoreBadge* badge = Store()->storeBadge.Get();
     if (badge && badge->IsStorOpen()) return;
     Where(fmt::format("day {}: open the store", day_.day));
-    Expect(player_.TapSign(where_));
-    Expect(player_.Await(
-        where_, "the sign did not turn",
-        [] { return Store()->storeBadge && Store()->storeBadge->IsStorOpen(); }, 2));
+    Expect(Retry([&] {
+        return player_.TapSign(where_) &&
+               player_.Await(
+                   where_, "the sign did not turn",
+                   [] { return Store()->storeBadge && Store()->storeBadge->IsStorOpen(); }, 2);
+    }));
 }
 
 void Session::ServeUntilTheReport() {
@@ -556,8 +629,10 @@ void Session::ServeUntilTheReport() {
             if (HasChores()) {
                 Shop();
                 Restock();
+                PriceProducts();
                 Where(fmt::format("day {}: back to the counter", day_.day));
-                if (store.GameState() != GameStates::CheckOut) Expect(player_.StepBehindCounter(where_));
+                if (store.GameState() != GameStates::CheckOut)
+                    Expect(Retry([&] { return player_.StepBehindCounter(where_); }));
                 Where(fmt::format("day {}: serve until the report", day_.day));
             }
         } else {
