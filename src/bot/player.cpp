@@ -232,6 +232,10 @@ long Player::ButtonValue(std::string_view buttonName) {
     return std::atol(note ? text.c_str() + 1 : text.c_str()) * (note ? 100 : 1);
 }
 
+glm::vec3 Player::AimPoint(const engine::GameObject& target) {
+    return AimCentre(target);
+}
+
 bool Player::ComputerShown() {
     const QV_Shop* shop = QV_Shop::Instance();
     const engine::GameObject* screen = shop ? engine::GameObject::Find("MainPanel") : nullptr;
@@ -397,10 +401,14 @@ bool Player::CarryCarton(std::string_view step, QV_DeliveryBox& box) {
     // others. Where a walk stops short, the aim may still reach the carton from there.
     const std::string before = failure_;
     bool aimed = false;
-    for (const float turn : {0.0f, 90.0f, -90.0f, 180.0f}) {
+    // Last, straight at it until something stops the walk.
+    for (const float turn : {0.0f, 90.0f, -90.0f, 180.0f, 360.0f}) {
         const float c = std::cos(glm::radians(turn)), s = std::sin(glm::radians(turn));
         const glm::vec2 side{away.x * c - away.y * s, away.x * s + away.y * c};
-        Walk(step, RouteTo(spot + side * 1.5f));
+        if (turn < 360.0f)
+            Walk(step, RouteTo(spot + side * 1.5f));
+        else
+            Walk(step, RouteTo(spot), 1.0f);
         failure_ = before;
         if (glm::distance(Floor(Store().myPlayer->Position()), spot) <= kReach &&
             AimAt(step, box.GetGameObject(),
@@ -561,9 +569,16 @@ bool Player::OpenComputer(std::string_view step) {
     return Await(step, "the computer's screen did not show", ComputerShown, 2);
 }
 
+bool Player::OpenTab(std::string_view step, std::string_view page, std::string_view tab) {
+    // The page's own button is not tappable while its page shows.
+    WaitForEntrances();
+    if (!TappableButton(tab, {}) && !Tap(step, page)) return false;
+    return Tap(step, tab);
+}
+
 bool Player::BuyLicence(std::string_view step, int index) {
     QV_Shop* shop = QV_Shop::Instance();
-    if (!Tap(step, "ManageTab") || !Tap(step, "LicensesTab")) return false;
+    if (!OpenTab(step, "ManageTab", "LicensesTab")) return false;
     StepFrames(2);
     if (index < 0 || index >= static_cast<int>(shop->linceseList.size()) || !shop->linceseList[index]) {
         Fail() << step << ": no licence row " << index;
@@ -581,7 +596,7 @@ bool Player::BuyLicence(std::string_view step, int index) {
 
 bool Player::BuySection(std::string_view step, int index) {
     QV_Shop* shop = QV_Shop::Instance();
-    if (!Tap(step, "ManageTab") || !Tap(step, "SectionsTab")) return false;
+    if (!OpenTab(step, "ManageTab", "SectionsTab")) return false;
     StepFrames(2);
     if (index < 0 || index >= static_cast<int>(shop->sectionList.size()) || !shop->sectionList[index]) {
         Fail() << step << ": no section row " << index;
@@ -604,10 +619,7 @@ bool Player::BuySection(std::string_view step, int index) {
 
 bool Player::OrderPack(std::string_view step, int itemID) {
     QV_Shop* shop = QV_Shop::Instance();
-    // The products tab is on the order page; the screen may open on another page.
-    WaitForEntrances();
-    if (!TappableButton("ProductsTab", {}) && !Tap(step, "OrderTab")) return false;
-    if (!Tap(step, "ProductsTab")) return false;
+    if (!OpenTab(step, "OrderTab", "ProductsTab")) return false;
     StepFrames(2);
     engine::Ref<QV_ItemSlot> row;
     for (const engine::Ref<QV_ItemSlot>& r : shop->itemList)

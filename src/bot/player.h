@@ -111,6 +111,9 @@ public:
     bool SetPriceOn(std::string_view step, const QV_ShelfBlock& block, float sliderAt = -1);
     /// Walks to the computer and taps it; true once its screen shows.
     bool OpenComputer(std::string_view step);
+    /// With the computer's screen up: the tab of that name on its page (the order or manage
+    /// page), the page first when the tab is not on the screen.
+    bool OpenTab(std::string_view step, std::string_view page, std::string_view tab);
     /// With the computer's screen up: buys the licence of that index on the licences tab.
     bool BuyLicence(std::string_view step, int index);
     /// With the computer's screen up: buys the floor section of that index on the sections tab.
@@ -142,6 +145,8 @@ public:
     static std::vector<QV_DeliveryBox*> LyingCartons();
     /// Whether the objective chain stands at an objective of that type.
     static bool AtObjective(ObjectiveType type);
+    /// The point the aim meets on an object: its collider's centre, else its renderers'.
+    static glm::vec3 AimPoint(const engine::GameObject& target);
     /// Whether the computer's screen is up.
     static bool ComputerShown();
     static engine::GameObject* Object(std::string_view name);

@@ -435,6 +435,9 @@ void Session::Restock() {
             }
         } else if (!Retry([&] { return carton && player_.CarryCarton(where_, *carton); })) {
             // Another carton lying in front of it takes the aim: that one is handled first.
+            player_.ClearFailure();
+            if (carton) player_.TurnTo(where_, Player::AimPoint(carton->GetGameObject()));
+            player_.StepFrames(1);
             const engine::Ref<QV_DeliveryBox> inFront = store.deliveryBox;
             if (!inFront || inFront.Get() == carton.Get() || Player::CarriedCarton() ||
                 inFront->giftBox == GiftBox::Yes)
