@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer_bounds.h"
 #include "platform/services/ad_screen.h"
+#include "platform/services/ad_views.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -96,6 +97,14 @@ bool ButtonShown(const engine::Ref<engine::Button>& button) {
     return button && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable();
 }
 
+// A shown button a tap at its centre reaches: on top of the interface, and no ad's view (the
+// banner at the bottom of the screen) over it.
+bool Reachable(const engine::Ref<engine::Button>& button) {
+    if (!ButtonShown(button)) return false;
+    const glm::vec2 centre = engine::UiSystem::ScreenPositionOf(*button);
+    return engine::UiSystem::IsOnTop(button->GetGameObject(), centre) && !engine::AdViews::ViewAt(centre);
+}
+
 bool UnderNamed(const engine::Transform& t, std::string_view under) {
     for (const engine::Transform* p = t.Parent(); p; p = p->Parent())
         if (p->GetGameObject().Name() == under) return true;
@@ -108,7 +117,8 @@ engine::Button* TappableButton(std::string_view name, std::string_view under) {
         const engine::GameObject& object = button->GetGameObject();
         if (object.Name() != name || !button->IsInteractable()) continue;
         if (!under.empty() && !UnderNamed(button->GetTransform(), under)) continue;
-        if (!engine::UiSystem::IsOnTop(object, engine::UiSystem::ScreenPositionOf(object))) continue;
+        const glm::vec2 centre = engine::UiSystem::ScreenPositionOf(object);
+        if (!engine::UiSystem::IsOnTop(object, centre) || engine::AdViews::ViewAt(centre)) continue;
         return button;
     }
     return nullptr;
@@ -586,9 +596,11 @@ bool Player::BuyLicence(std::string_view step, int index) {
     }
     const engine::Ref<QV_LicenseSlot> row = shop->linceseList[static_cast<std::size_t>(index)];
     const engine::Ref<engine::Button> buy = row->purchaseBtn;
-    if (!Await(
-            step, "the licence's Buy is not shown", [&] { return ButtonShown(buy); }, 2))
-        return false;
+    const auto reachable = [&] { return Reachable(buy); };
+    // Further down the list the row is scrolled up into view with drags on the list.
+    for (int drag = 0; drag < 20 && ButtonShown(buy) && !reachable(); ++drag)
+        if (!DragList(buy->GetGameObject())) return false;
+    if (!Await(step, "the licence's Buy is not reachable", reachable, 2)) return false;
     TapButton(*buy);
     return Await(
         step, "the licence was not bought", [&] { return shop->LicensePurchased(index); }, 2);
@@ -604,10 +616,7 @@ bool Player::BuySection(std::string_view step, int index) {
     }
     const engine::Ref<QV_SectionSlot> row = shop->sectionList[static_cast<std::size_t>(index)];
     const engine::Ref<engine::Button> buy = row->purchaseBtn;
-    const auto reachable = [&] {
-        return ButtonShown(buy) &&
-               engine::UiSystem::IsOnTop(buy->GetGameObject(), engine::UiSystem::ScreenPositionOf(*buy));
-    };
+    const auto reachable = [&] { return Reachable(buy); };
     for (int drag = 0; drag < 20 && !reachable(); ++drag)
         if (!DragList(buy->GetGameObject())) return false;
     if (!Await(step, "the section's Buy is not reachable", reachable, 2)) return false;
@@ -629,10 +638,7 @@ bool Player::OrderPack(std::string_view step, int itemID) {
         return false;
     }
     const engine::Ref<engine::Button> add = row->cartBtn;
-    const auto reachable = [&] {
-        return ButtonShown(add) &&
-               engine::UiSystem::IsOnTop(add->GetGameObject(), engine::UiSystem::ScreenPositionOf(*add));
-    };
+    const auto reachable = [&] { return Reachable(add); };
     // Further down the list the row is scrolled up into view with drags on the list.
     for (int drag = 0; drag < 20 && !reachable(); ++drag)
         if (!DragList(add->GetGameObject())) return false;
