@@ -53,6 +53,8 @@ constexpr glm::vec2 kHub{0.5f, 4.5f};
 constexpr glm::vec2 kCounterSouthWest{3.3f, 0.9f}, kCounterSouthEast{6.4f, 0.9f}, kCounterEast{6.4f, 3.0f},
     kServingSpot{5.4f, 3.0f};
 constexpr float kLookTolerance = 0.5f;
+// Within this many metres of a point of a walk the view need not settle on it.
+constexpr float kNearTurn = 1.5f;
 // The farthest a carton is aimed at from (the aim's ray reaches further, other cartons may not
 // let it).
 constexpr float kReach = 3.0f;
@@ -359,7 +361,14 @@ bool Player::Walk(std::string_view step, const std::vector<glm::vec2>& path, flo
                 return false;
             }
             const float eyeHeight = store.cameraTransform->Position().y;
-            if (!TurnTo(step, {to.x, eyeHeight, to.y})) return false;
+            const std::string before = failure_;
+            if (!TurnTo(step, {to.x, eyeHeight, to.y})) {
+                // Close to the point the view swings round the player's shoulder with every turn
+                // and may not settle; the view as it is leads near enough, and a walk that gets
+                // nowhere fails as stuck.
+                if (distance > kNearTurn) return false;
+                failure_ = before;
+            }
             if (!Play(step, fmt::format("key W {:.3f}", std::max(distance / speed, 1.0f / 30.0f))))
                 return false;
             StepFrames(1);
