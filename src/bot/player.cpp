@@ -55,6 +55,8 @@ constexpr glm::vec2 kCounterSouthWest{3.3f, 0.9f}, kCounterSouthEast{6.4f, 0.9f}
 constexpr float kLookTolerance = 0.5f;
 // Within this many metres of a point of a walk the view need not settle on it.
 constexpr float kNearTurn = 1.5f;
+// Degrees a walk's view may be off its point when the view won't settle.
+constexpr float kWalkOff = 10.0f;
 // The farthest a carton is aimed at from (the aim's ray reaches further, other cartons may not
 // let it).
 constexpr float kReach = 3.0f;
@@ -364,9 +366,12 @@ bool Player::Walk(std::string_view step, const std::vector<glm::vec2>& path, flo
             const std::string before = failure_;
             if (!TurnTo(step, {to.x, eyeHeight, to.y})) {
                 // Close to the point the view swings round the player's shoulder with every turn
-                // and may not settle; the view as it is leads near enough, and a walk that gets
-                // nowhere fails as stuck.
-                if (distance > kNearTurn) return false;
+                // and may not settle, and a push may keep it a little off; a view that leads
+                // near enough is walked along, and a walk that gets nowhere fails as stuck.
+                const glm::vec3 eye = engine::Camera::Main()->GetTransform().Position();
+                const float off = WrapDegrees(YawPitch({to.x - eye.x, 0, to.y - eye.z}).x -
+                                              YawPitch(engine::Camera::Main()->GetTransform().Forward()).x);
+                if (distance > kNearTurn && std::abs(off) > kWalkOff) return false;
                 failure_ = before;
             }
             if (!Play(step, fmt::format("key W {:.3f}", std::max(distance / speed, 1.0f / 30.0f))))
