@@ -105,7 +105,7 @@ QV_ItemsContainer* StoreTest::Piece(int shelfType) {
 }
 
 engine::GameObject* StoreTest::Object(std::string_view name) {
-    return engine::GameObject::Find(name);
+    return bot::Player::Object(name);
 }
 
 void StoreTest::AimAt(std::string_view objectName, float distance) {
@@ -162,42 +162,33 @@ void StoreTest::AimAtNothing() {
     StepFrames(1);
 }
 
+bot::Player& StoreTest::Driver() {
+    if (!driver_) driver_.emplace([this] { StepFrames(1); }, LogLines());
+    return *driver_;
+}
+
+bool StoreTest::Checked(bool ok) {
+    if (!ok) {
+        ADD_FAILURE() << Driver().Failure();
+        Driver().ClearFailure();
+    }
+    return ok;
+}
+
 void StoreTest::TapPoint(glm::vec2 screenPoint) {
-    engine::Input::QueuePointerDown(screenPoint);
-    StepFrames(1);
-    engine::Input::QueuePointerUp(screenPoint);
-    StepFrames(1);
+    Driver().TapPoint(screenPoint);
 }
 
 void StoreTest::TapAim() {
-    TapPoint({engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f});
+    Driver().TapAim();
 }
 
 void StoreTest::TapButton(const engine::Button& button) {
-    WaitForEntrances();
-    TapPoint(engine::UiSystem::ScreenPositionOf(button));
+    Driver().TapButton(button);
 }
 
 void StoreTest::WaitForEntrances() {
-    const auto popping = [](const engine::Ref<engine::GameObject>& ref) {
-        const engine::GameObject* item = ref.Get();
-        if (!item) return false;
-        if (!item->ActiveSelf()) return true;
-        for (const engine::Tween* tween : item->GetComponents<engine::Tween>())
-            if (tween->Kind() == engine::TweenKind::scale) return true;
-        return false;
-    };
-    const auto running = [&] {
-        for (const UIAnimationsManager* entrance : engine::FindObjectsOfType<UIAnimationsManager>()) {
-            if (!entrance->IsActiveAndEnabled()) continue;
-            for (const auto& item : entrance->scaleAbleItems)
-                if (popping(item)) return true;
-            for (const auto& item : entrance->nonScaleAbleItems)
-                if (popping(item)) return true;
-        }
-        return false;
-    };
-    for (int frame = 0; frame < 240 && running(); ++frame) StepFrames(1);
+    Driver().WaitForEntrances();
 }
 
 void StoreTest::TapButton(std::string_view name, std::string_view under) {
@@ -216,36 +207,17 @@ void StoreTest::TapButton(std::string_view name, std::string_view under) {
 }
 
 long StoreTest::Cents(std::string text) {
-    if (!text.empty() && text.front() == '$') text.erase(0, 1);
-    return std::lround(std::stod(text) * 100);
+    return bot::Player::Cents(std::move(text));
 }
 
 long StoreTest::ButtonValue(std::string_view buttonName) {
-    engine::GameObject* object = Object(buttonName);
-    const auto* label = object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
-    if (!label) {
-        ADD_FAILURE() << buttonName << " has no label";
-        return 0;
-    }
-    const std::string text = label->text;
-    const bool note = text.front() == '$';
-    return std::stol(note ? text.substr(1) : text) * (note ? 100 : 1);
+    const long value = bot::Player::ButtonValue(buttonName);
+    if (value == 0) ADD_FAILURE() << buttonName << " has no label";
+    return value;
 }
 
 void StoreTest::CountChange(long cents) {
-    std::vector<std::pair<std::string, long>> money;
-    for (const char* kind : {"NoteBtn_", "CoinBtn_"})
-        for (int i = 0; i < 5; ++i) {
-            const std::string name = kind + std::to_string(i);
-            money.emplace_back(name, ButtonValue(name));
-        }
-    std::sort(money.begin(), money.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-    for (const auto& [name, value] : money)
-        while (value > 0 && cents >= value) {
-            TapButton(name);
-            cents -= value;
-        }
-    EXPECT_EQ(cents, 0);
+    Checked(Driver().CountChange(cents));
 }
 
 void StoreTest::Press(std::optional<glm::vec2> screenPoint) {
@@ -274,9 +246,7 @@ SaveData StoreTest::StoredSave() {
 }
 
 std::string StoreTest::TextOf(std::string_view name) {
-    engine::GameObject* object = Object(name);
-    const engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
-    return text ? std::string(text->text) : std::string();
+    return bot::Player::TextOf(name);
 }
 
 ItemContainerData StoreTest::FurnitureRecord(int id, ShelfType type, glm::vec3 position, float yaw,

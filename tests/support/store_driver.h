@@ -4,6 +4,8 @@
 
 #include "support/game_fixture.h"
 
+#include "bot/player.h"
+
 #include "state/catalogue.h"
 #include "state/save_data.h"
 
@@ -94,8 +96,14 @@ protected:
     /// The text of the named HUD object's Text, or "" when there is none.
     static std::string TextOf(std::string_view name);
 
+    /// The bot's player on this test's frames and log: the gestures above are its own.
+    bot::Player& Driver();
+    /// Turns the player's failure, when `ok` is false, into a test failure; returns `ok`.
+    bool Checked(bool ok);
+
 private:
     glm::vec2 pressPoint_{0};
+    std::optional<bot::Player> driver_;
 };
 
 }  // namespace testsupport

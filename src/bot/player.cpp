@@ -1,5 +1,6 @@
-#include "support/play_driver.h"
+#include "bot/player.h"
 
+#include "effects/ui_animations_manager.h"
 #include "platform/app/screen.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
@@ -8,13 +9,18 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer_bounds.h"
 #include "platform/services/ad_screen.h"
+#include "platform/services/ad_views.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "shop/shop.h"
 #include "shop/shop_rows.h"
 #include "state/item_data.h"
 #include "state/save_data.h"
+#include "state/section_data.h"
 #include "store/aim/item.h"
 #include "store/aim/raycast_item.h"
 #include "store/cartons/delivery_box.h"
@@ -33,9 +39,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
+#include <utility>
 
-namespace testsupport {
+namespace bot {
 namespace {
 
 // The open middle of the store every walk passes through: clear of the counter and the queue
@@ -45,6 +53,13 @@ constexpr glm::vec2 kHub{0.5f, 4.5f};
 constexpr glm::vec2 kCounterSouthWest{3.3f, 0.9f}, kCounterSouthEast{6.4f, 0.9f}, kCounterEast{6.4f, 3.0f},
     kServingSpot{5.4f, 3.0f};
 constexpr float kLookTolerance = 0.5f;
+// Within this many metres of a point of a walk the view need not settle on it.
+constexpr float kNearTurn = 1.5f;
+// Degrees a walk's view may be off its point when the view won't settle.
+constexpr float kWalkOff = 10.0f;
+// The farthest a carton is aimed at from (the aim's ray reaches further, other cartons may not
+// let it).
+constexpr float kReach = 3.0f;
 constexpr int kLookAttempts = 10;
 // The most one look stroke drags, in pixels (a stroke stays on the look pad).
 constexpr float kMaxStroke = 250.0f;
@@ -86,6 +101,14 @@ bool ButtonShown(const engine::Ref<engine::Button>& button) {
     return button && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable();
 }
 
+// A shown button a tap at its centre reaches: on top of the interface, and no ad's view (the
+// banner at the bottom of the screen) over it.
+bool Reachable(const engine::Ref<engine::Button>& button) {
+    if (!ButtonShown(button)) return false;
+    const glm::vec2 centre = engine::UiSystem::ScreenPositionOf(*button);
+    return engine::UiSystem::IsOnTop(button->GetGameObject(), centre) && !engine::AdViews::ViewAt(centre);
+}
+
 bool UnderNamed(const engine::Transform& t, std::string_view under) {
     for (const engine::Transform* p = t.Parent(); p; p = p->Parent())
         if (p->GetGameObject().Name() == under) return true;
@@ -98,30 +121,151 @@ engine::Button* TappableButton(std::string_view name, std::string_view under) {
         const engine::GameObject& object = button->GetGameObject();
         if (object.Name() != name || !button->IsInteractable()) continue;
         if (!under.empty() && !UnderNamed(button->GetTransform(), under)) continue;
-        if (!engine::UiSystem::IsOnTop(object, engine::UiSystem::ScreenPositionOf(object))) continue;
+        const glm::vec2 centre = engine::UiSystem::ScreenPositionOf(object);
+        if (!engine::UiSystem::IsOnTop(object, centre) || engine::AdViews::ViewAt(centre)) continue;
         return button;
     }
     return nullptr;
 }
 
-bool ComputerShown() {
+}  // namespace
+
+Player::Player(std::function<void()> stepFrame, const std::vector<std::string>& log)
+    : stepFrame_(std::move(stepFrame)), log_(log) {}
+
+bool Player::Fail(std::string_view text) {
+    Fail() << text;
+    return false;
+}
+
+// [SECTION] Frames
+
+void Player::StepFrames(int count) {
+    for (int i = 0; i < count; ++i) stepFrame_();
+}
+
+void Player::StepSeconds(double seconds) {
+    StepFrames(static_cast<int>(std::llround(seconds / kStep)));
+}
+
+bool Player::StepUntil(const std::function<bool()>& predicate, double maxSeconds) {
+    for (double t = 0; t < maxSeconds; t += kStep) {
+        if (predicate()) return true;
+        StepFrames(1);
+    }
+    return predicate();
+}
+
+// [SECTION] Touches
+
+void Player::TapPoint(glm::vec2 screenPoint) {
+    engine::Input::QueuePointerDown(screenPoint);
+    StepFrames(1);
+    engine::Input::QueuePointerUp(screenPoint);
+    StepFrames(1);
+}
+
+void Player::TapAim() {
+    TapPoint({engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f});
+}
+
+void Player::TapButton(const engine::Button& button) {
+    WaitForEntrances();
+    TapPoint(engine::UiSystem::ScreenPositionOf(button));
+}
+
+void Player::WaitForEntrances() {
+    const auto popping = [](const engine::Ref<engine::GameObject>& ref) {
+        const engine::GameObject* item = ref.Get();
+        if (!item) return false;
+        if (!item->ActiveSelf()) return true;
+        for (const engine::Tween* tween : item->GetComponents<engine::Tween>())
+            if (tween->Kind() == engine::TweenKind::scale) return true;
+        return false;
+    };
+    const auto running = [&] {
+        for (const UIAnimationsManager* entrance : engine::FindObjectsOfType<UIAnimationsManager>()) {
+            if (!entrance->IsActiveAndEnabled()) continue;
+            for (const auto& item : entrance->scaleAbleItems)
+                if (popping(item)) return true;
+            for (const auto& item : entrance->nonScaleAbleItems)
+                if (popping(item)) return true;
+        }
+        return false;
+    };
+    for (int frame = 0; frame < 240 && running(); ++frame) StepFrames(1);
+}
+
+bool Player::CountChange(long cents) {
+    std::vector<std::pair<std::string, long>> money;
+    for (const char* kind : {"NoteBtn_", "CoinBtn_"})
+        for (int i = 0; i < 5; ++i) {
+            const std::string name = kind + std::to_string(i);
+            money.emplace_back(name, ButtonValue(name));
+        }
+    std::sort(money.begin(), money.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (const auto& [name, value] : money)
+        while (value > 0 && cents >= value) {
+            const engine::Button* button = nullptr;
+            if (const engine::GameObject* object = Object(name))
+                button = object->GetComponent<engine::Button>();
+            if (!button) break;
+            TapButton(*button);
+            cents -= value;
+        }
+    if (cents == 0) return true;
+    Fail() << "count the change: " << cents << " cents cannot be counted out";
+    return false;
+}
+
+// [SECTION] Reading texts
+
+engine::GameObject* Player::Object(std::string_view name) {
+    return engine::GameObject::Find(name);
+}
+
+std::string Player::TextOf(std::string_view name) {
+    engine::GameObject* object = Object(name);
+    const engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    return text ? std::string(text->text) : std::string();
+}
+
+long Player::Cents(std::string text) {
+    if (!text.empty() && text.front() == '$') text.erase(0, 1);
+    char* end = nullptr;
+    const double amount = std::strtod(text.c_str(), &end);
+    return end == text.c_str() ? 0 : std::lround(amount * 100);
+}
+
+long Player::ButtonValue(std::string_view buttonName) {
+    engine::GameObject* object = Object(buttonName);
+    const auto* label = object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
+    const std::string text = label ? std::string(label->text) : std::string();
+    if (text.empty()) return 0;
+    const bool note = text.front() == '$';
+    return std::atol(note ? text.c_str() + 1 : text.c_str()) * (note ? 100 : 1);
+}
+
+glm::vec3 Player::AimPoint(const engine::GameObject& target) {
+    return AimCentre(target);
+}
+
+bool Player::ComputerShown() {
     const QV_Shop* shop = QV_Shop::Instance();
     const engine::GameObject* screen = shop ? engine::GameObject::Find("MainPanel") : nullptr;
     return screen && screen->ActiveInHierarchy();
 }
 
-}  // namespace
-
 // [SECTION] Gestures
 
-bool PlayTest::Await(std::string_view step, std::string_view what, const std::function<bool()>& done,
-                     double seconds) {
+bool Player::Await(std::string_view step, std::string_view what, const std::function<bool()>& done,
+                   double seconds) {
     if (StepUntil(done, seconds)) return true;
-    ADD_FAILURE() << step << ": " << what << " after " << seconds << " s";
+    Fail() << step << ": " << what << " after " << seconds << " s";
     return false;
 }
 
-bool PlayTest::WaitOutAd(std::string_view step) {
+bool Player::WaitOutAd(std::string_view step) {
     const auto clear = [this] {
         const engine::GameObject* notice = Store().uiElements.adPanel.Get();
         return !engine::AdScreen::IsOpen() && !(notice && notice->ActiveInHierarchy());
@@ -129,7 +273,7 @@ bool PlayTest::WaitOutAd(std::string_view step) {
     return Await(step, "an ad or its notice is still up", clear, 30);
 }
 
-bool PlayTest::Tap(std::string_view step, std::string_view name, std::string_view under, double seconds) {
+bool Player::Tap(std::string_view step, std::string_view name, std::string_view under, double seconds) {
     if (!WaitOutAd(step)) return false;
     engine::Button* button = nullptr;
     const auto found = [&] { return (button = TappableButton(name, under)) != nullptr; };
@@ -138,34 +282,34 @@ bool PlayTest::Tap(std::string_view step, std::string_view name, std::string_vie
     return true;
 }
 
-bool PlayTest::Play(std::string_view step, const std::string& script, double seconds) {
+bool Player::Play(std::string_view step, const std::string& script, double seconds) {
     std::string error;
     std::optional<engine::InputScript> parsed = engine::InputScript::Parse(script, step, error);
     if (!parsed) {
-        ADD_FAILURE() << step << ": " << error;
+        Fail() << step << ": " << error;
         return false;
     }
-    const std::size_t logged = LogLines().size();
+    const std::size_t logged = log_.size();
     engine::InputScriptPlayer::Install(std::move(*parsed));
     const bool ended = StepUntil([] { return engine::InputScriptPlayer::Finished(); }, seconds);
     // A failed line logs "<step>:<line number>: "<line>": <reason>".
     const std::string failed = std::string(step) + ":";
-    for (std::size_t i = logged; i < LogLines().size(); ++i)
-        if (const std::string& line = LogLines()[i];
+    for (std::size_t i = logged; i < log_.size(); ++i)
+        if (const std::string& line = log_[i];
             line.rfind(failed, 0) == 0 && line.size() > failed.size() &&
             std::isdigit(static_cast<unsigned char>(line[failed.size()]))) {
-            ADD_FAILURE() << line;
+            Fail() << line;
             return false;
         }
-    if (!ended) ADD_FAILURE() << step << ": the input did not end within " << seconds << " s";
+    if (!ended) Fail() << step << ": the input did not end within " << seconds << " s";
     return ended;
 }
 
-void PlayTest::DragList(const engine::GameObject& row) {
+bool Player::DragList(const engine::GameObject& row) {
     const auto* list = row.GetComponentInParent<engine::ScrollRect>();
     if (!list) {
-        ADD_FAILURE() << row.Name() << " is in no scroll list";
-        return;
+        Fail() << row.Name() << " is in no scroll list";
+        return false;
     }
     // A finger low on the list, drawn up by half its height: the rows further down come up.
     const engine::UiRect area = list->Viewport().PixelRect();
@@ -179,14 +323,15 @@ void PlayTest::DragList(const engine::GameObject& row) {
     }
     engine::Input::QueuePointerUp(from + by);
     StepFrames(2);
+    return true;
 }
 
-bool PlayTest::TurnTo(std::string_view step, glm::vec3 point) {
+bool Player::TurnTo(std::string_view step, glm::vec3 point) {
     for (int attempt = 0; attempt < kLookAttempts; ++attempt) {
         const engine::Camera* camera = engine::Camera::Main();
         const ThirdPersonCamera* look = Store()._ThirdPersonCamera.Get();
         if (!camera || !look) {
-            ADD_FAILURE() << step << ": no view to turn";
+            Fail() << step << ": no view to turn";
             return false;
         }
         const engine::Transform& eye = camera->GetTransform();
@@ -199,12 +344,11 @@ bool PlayTest::TurnTo(std::string_view step, glm::vec3 point) {
         const glm::vec2 stroke = glm::clamp(off / perPixel, -kMaxStroke, kMaxStroke);
         if (!Play(step, fmt::format("drag look {:.2f} {:.2f} 0.1", stroke.x, stroke.y))) return false;
     }
-    ADD_FAILURE() << step << ": the view did not turn to (" << point.x << ", " << point.y << ", " << point.z
-                  << ")";
+    Fail() << step << ": the view did not turn to (" << point.x << ", " << point.y << ", " << point.z << ")";
     return false;
 }
 
-bool PlayTest::Walk(std::string_view step, const std::vector<glm::vec2>& path, float within) {
+bool Player::Walk(std::string_view step, const std::vector<glm::vec2>& path, float within) {
     QV_Gameplay& store = Store();
     const PlayerMovement* legs = store.myPlayer->GetGameObject().GetComponent<PlayerMovement>();
     const float speed = legs ? legs->walkSpeed : 3.0f;
@@ -214,12 +358,22 @@ bool PlayTest::Walk(std::string_view step, const std::vector<glm::vec2>& path, f
             const float distance = glm::distance(at, to);
             if (distance <= within) break;
             if (attempt >= 4) {
-                ADD_FAILURE() << step << ": stuck at (" << at.x << ", " << at.y << ") on the way to (" << to.x
-                              << ", " << to.y << ")";
+                Fail() << step << ": stuck at (" << at.x << ", " << at.y << ") on the way to (" << to.x
+                       << ", " << to.y << ")";
                 return false;
             }
             const float eyeHeight = store.cameraTransform->Position().y;
-            if (!TurnTo(step, {to.x, eyeHeight, to.y})) return false;
+            const std::string before = failure_;
+            if (!TurnTo(step, {to.x, eyeHeight, to.y})) {
+                // Close to the point the view swings round the player's shoulder with every turn
+                // and may not settle, and a push may keep it a little off; a view that leads
+                // near enough is walked along, and a walk that gets nowhere fails as stuck.
+                const glm::vec3 eye = engine::Camera::Main()->GetTransform().Position();
+                const float off = WrapDegrees(YawPitch({to.x - eye.x, 0, to.y - eye.z}).x -
+                                              YawPitch(engine::Camera::Main()->GetTransform().Forward()).x);
+                if (distance > kNearTurn && std::abs(off) > kWalkOff) return false;
+                failure_ = before;
+            }
             if (!Play(step, fmt::format("key W {:.3f}", std::max(distance / speed, 1.0f / 30.0f))))
                 return false;
             StepFrames(1);
@@ -228,11 +382,11 @@ bool PlayTest::Walk(std::string_view step, const std::vector<glm::vec2>& path, f
     return true;
 }
 
-bool PlayTest::TypeInto(std::string_view step, std::string_view field, const std::string& text) {
+bool Player::TypeInto(std::string_view step, std::string_view field, const std::string& text) {
     WaitForEntrances();
     engine::GameObject* object = Object(field);
     if (!object || !object->ActiveInHierarchy()) {
-        ADD_FAILURE() << step << ": no field " << field;
+        Fail() << step << ": no field " << field;
         return false;
     }
     std::string script = fmt::format("tap {}\n", field);
@@ -241,18 +395,18 @@ bool PlayTest::TypeInto(std::string_view step, std::string_view field, const std
     return Play(step, script);
 }
 
-bool PlayTest::AimAt(std::string_view step, const engine::GameObject& target,
-                     const std::function<bool()>& armed) {
+bool Player::AimAt(std::string_view step, const engine::GameObject& target,
+                   const std::function<bool()>& armed) {
     if (!TurnTo(step, AimCentre(target))) return false;
     StepFrames(1);
     if (armed()) return true;
-    ADD_FAILURE() << step << ": the view points at " << target.Name() << " but the store does not aim at it";
+    Fail() << step << ": the view points at " << target.Name() << " but the store does not aim at it";
     return false;
 }
 
 // [SECTION] Store tasks
 
-std::vector<glm::vec2> PlayTest::RouteTo(glm::vec2 to) const {
+std::vector<glm::vec2> Player::RouteTo(glm::vec2 to) const {
     std::vector<glm::vec2> path;
     const glm::vec2 at = Floor(Store().myPlayer->Position());
     // Behind the counter the way out runs round its south end.
@@ -262,25 +416,52 @@ std::vector<glm::vec2> PlayTest::RouteTo(glm::vec2 to) const {
     return path;
 }
 
-bool PlayTest::CarryCarton(std::string_view step, QV_DeliveryBox& box) {
+bool Player::CarryCarton(std::string_view step, QV_DeliveryBox& box) {
     const engine::Ref<QV_DeliveryBox> carton(&box);
     const glm::vec2 spot = Floor(box.GetTransform().Position());
     glm::vec2 away = kHub - spot;
     away = glm::length(away) > 0.01f ? glm::normalize(away) : glm::vec2(0, 1);
-    if (!Walk(step, RouteTo(spot + away * 1.5f))) return false;
-    if (!AimAt(step, box.GetGameObject(),
-               [&] { return carton && Store().deliveryBox.Get() == carton.Get(); }))
+    // Other cartons may lie in the way: the side facing the middle of the store first, then the
+    // others. Where a walk stops short, the aim may still reach the carton from there.
+    const std::string before = failure_;
+    bool aimed = false;
+    // Last, straight at it until something stops the walk.
+    for (const float turn : {0.0f, 90.0f, -90.0f, 180.0f, 360.0f}) {
+        const float c = std::cos(glm::radians(turn)), s = std::sin(glm::radians(turn));
+        const glm::vec2 side{away.x * c - away.y * s, away.x * s + away.y * c};
+        if (turn < 360.0f)
+            Walk(step, RouteTo(spot + side * 1.5f));
+        else
+            Walk(step, RouteTo(spot), 1.0f);
+        failure_ = before;
+        if (glm::distance(Floor(Store().myPlayer->Position()), spot) <= kReach &&
+            AimAt(step, box.GetGameObject(),
+                  [&] { return carton && Store().deliveryBox.Get() == carton.Get(); }))
+            aimed = true;
+        failure_ = before;
+        if (aimed || !carton) break;
+    }
+    if (!aimed) {
+        Fail() << step << ": no side of the carton at (" << spot.x << ", " << spot.y
+               << ") could be reached and aimed at";
         return false;
+    }
+    const bool gift = box.giftBox == GiftBox::Yes;
     TapAim();
+    // A gift carton is taken through its rewarded offer: the ad plays, then it is in the hands.
+    if (gift) {
+        StepUntil([] { return engine::AdScreen::IsOpen(); }, 2);
+        if (!WaitOutAd(step)) return false;
+    }
     return Await(
         step, "the carton is not in the hands", [&] { return carton && CarriedCarton() == carton.Get(); }, 2);
 }
 
-bool PlayTest::StockCarriedCarton(std::string_view step) {
+bool Player::StockCarriedCarton(std::string_view step, bool whatFits) {
     QV_Gameplay& store = Store();
     const engine::Ref<QV_DeliveryBox> carton(CarriedCarton());
     if (!carton) {
-        ADD_FAILURE() << step << ": no carton in the hands";
+        Fail() << step << ": no carton in the hands";
         return false;
     }
     if (!carton->IsOpen() && !Tap(step, "OpenBtn")) return false;
@@ -291,9 +472,10 @@ bool PlayTest::StockCarriedCarton(std::string_view step) {
     const int kind = static_cast<int>(carton->shelfType);
     while (carton && !carton->ItemList().empty()) {
         QV_ShelfBlock* block = FreeBlockFor(kind, itemID);
+        if (!block && whatFits) break;
         if (!block) {
             const QV_ItemData* product = store.GetItem(itemID);
-            ADD_FAILURE() << step << ": no free block for " << (product ? product->productName : "product");
+            Fail() << step << ": no free block for " << (product ? product->productName : "product");
             return false;
         }
         const engine::Ref<QV_ShelfBlock> target(block);
@@ -318,13 +500,12 @@ bool PlayTest::StockCarriedCarton(std::string_view step) {
                 took = StepUntil([&] { return !carton || carton->ItemList().size() < left; }, 1);
             }
             if (!took) {
-                ADD_FAILURE() << step << ": the place did not take a product (the prompt says \""
-                              << TextOf("InstructionTxt") << "\", " << left << " left, the block holds "
-                              << (target ? target->ItemList().size() : 0) << ", aimed block "
-                              << (store.shelfBlock ? store.shelfBlock->GetGameObject().Name() : "none")
-                              << " / " << (target ? target->GetGameObject().Name() : "none") << ", aimed "
-                              << (store.detectedItem ? store.detectedItem->GetGameObject().Name() : "none")
-                              << ")";
+                Fail() << step << ": the place did not take a product (the prompt says \""
+                       << TextOf("InstructionTxt") << "\", " << left << " left, the block holds "
+                       << (target ? target->ItemList().size() : 0) << ", aimed block "
+                       << (store.shelfBlock ? store.shelfBlock->GetGameObject().Name() : "none") << " / "
+                       << (target ? target->GetGameObject().Name() : "none") << ", aimed "
+                       << (store.detectedItem ? store.detectedItem->GetGameObject().Name() : "none") << ")";
                 return false;
             }
         }
@@ -333,11 +514,11 @@ bool PlayTest::StockCarriedCarton(std::string_view step) {
     return true;
 }
 
-bool PlayTest::BinCarriedCarton(std::string_view step) {
+bool Player::BinCarriedCarton(std::string_view step) {
     const engine::Ref<QV_DeliveryBox> carton(CarriedCarton());
     const engine::GameObject* bin = Object("Bin");
     if (!carton || !bin) {
-        ADD_FAILURE() << step << ": no carton in the hands, or no bin";
+        Fail() << step << ": no carton in the hands, or no bin";
         return false;
     }
     const glm::vec2 binSpot = Floor(bin->GetTransform().Position());
@@ -351,7 +532,22 @@ bool PlayTest::BinCarriedCarton(std::string_view step) {
         step, "the carton is not in the bin", [&] { return !carton; }, 3);
 }
 
-bool PlayTest::SetPriceOn(std::string_view step, const QV_ShelfBlock& block) {
+bool Player::ThrowCarriedCarton(std::string_view step) {
+    const engine::Ref<QV_DeliveryBox> carton(CarriedCarton());
+    if (!carton) {
+        Fail() << step << ": no carton in the hands";
+        return false;
+    }
+    if (!Tap(step, "ThrowBtn")) return false;
+    if (!Await(
+            step, "the carton is still in the hands",
+            [&] { return !carton || CarriedCarton() != carton.Get(); }, 2))
+        return false;
+    StepSeconds(1.5);  // it lands
+    return true;
+}
+
+bool Player::SetPriceOn(std::string_view step, const QV_ShelfBlock& block, float sliderAt) {
     QV_Gameplay& store = Store();
     const QV_ItemsContainer* piece = block.GetComponentInParent<QV_ItemsContainer>();
     const glm::vec3 front = piece ? piece->GetTransform().Forward() : glm::vec3(0, 0, -1);
@@ -364,15 +560,29 @@ bool PlayTest::SetPriceOn(std::string_view step, const QV_ShelfBlock& block) {
     if (!Await(
             step, "the price panel did not open", [&] { return IsUp(store.uiElements.itemPricePanel); }, 2))
         return false;
-    if (!Tap(step, "PriceMinusBtn") || !Tap(step, "PriceConfirmBtn")) return false;
+    if (sliderAt < 0) {
+        if (!Tap(step, "PriceMinusBtn")) return false;
+    } else {
+        // A tap along the slider puts the price there.
+        const engine::GameObject* slider = Object("PriceSlider");
+        const auto* rect = slider ? slider->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect) {
+            Fail() << step << ": no price slider";
+            return false;
+        }
+        WaitForEntrances();
+        const engine::UiRect area = rect->PixelRect();
+        TapPoint({area.Min().x + area.width * std::clamp(sliderAt, 0.0f, 1.0f), area.Center().y});
+    }
+    if (!Tap(step, "PriceConfirmBtn")) return false;
     return Await(
         step, "the price panel did not close", [&] { return !IsUp(store.uiElements.itemPricePanel); }, 2);
 }
 
-bool PlayTest::OpenComputer(std::string_view step) {
+bool Player::OpenComputer(std::string_view step) {
     const engine::GameObject* computer = Object("Computer");
     if (!computer) {
-        ADD_FAILURE() << step << ": no computer";
+        Fail() << step << ": no computer";
         return false;
     }
     const glm::vec2 spot = Floor(computer->GetTransform().Position());
@@ -383,42 +593,69 @@ bool PlayTest::OpenComputer(std::string_view step) {
     return Await(step, "the computer's screen did not show", ComputerShown, 2);
 }
 
-bool PlayTest::BuyLicence(std::string_view step, int index) {
+bool Player::OpenTab(std::string_view step, std::string_view page, std::string_view tab) {
+    // The page's own button is not tappable while its page shows.
+    WaitForEntrances();
+    if (!TappableButton(tab, {}) && !Tap(step, page)) return false;
+    return Tap(step, tab);
+}
+
+bool Player::BuyLicence(std::string_view step, int index) {
     QV_Shop* shop = QV_Shop::Instance();
-    if (!Tap(step, "ManageTab") || !Tap(step, "LicensesTab")) return false;
+    if (!OpenTab(step, "ManageTab", "LicensesTab")) return false;
     StepFrames(2);
     if (index < 0 || index >= static_cast<int>(shop->linceseList.size()) || !shop->linceseList[index]) {
-        ADD_FAILURE() << step << ": no licence row " << index;
+        Fail() << step << ": no licence row " << index;
         return false;
     }
     const engine::Ref<QV_LicenseSlot> row = shop->linceseList[static_cast<std::size_t>(index)];
     const engine::Ref<engine::Button> buy = row->purchaseBtn;
-    if (!Await(
-            step, "the licence's Buy is not shown", [&] { return ButtonShown(buy); }, 2))
-        return false;
+    const auto reachable = [&] { return Reachable(buy); };
+    // Further down the list the row is scrolled up into view with drags on the list.
+    for (int drag = 0; drag < 20 && ButtonShown(buy) && !reachable(); ++drag)
+        if (!DragList(buy->GetGameObject())) return false;
+    if (!Await(step, "the licence's Buy is not reachable", reachable, 2)) return false;
     TapButton(*buy);
     return Await(
         step, "the licence was not bought", [&] { return shop->LicensePurchased(index); }, 2);
 }
 
-bool PlayTest::OrderPack(std::string_view step, int itemID) {
+bool Player::BuySection(std::string_view step, int index) {
     QV_Shop* shop = QV_Shop::Instance();
-    if (!Tap(step, "ProductsTab")) return false;
+    if (!OpenTab(step, "ManageTab", "SectionsTab")) return false;
+    StepFrames(2);
+    if (index < 0 || index >= static_cast<int>(shop->sectionList.size()) || !shop->sectionList[index]) {
+        Fail() << step << ": no section row " << index;
+        return false;
+    }
+    const engine::Ref<QV_SectionSlot> row = shop->sectionList[static_cast<std::size_t>(index)];
+    const engine::Ref<engine::Button> buy = row->purchaseBtn;
+    const auto reachable = [&] { return Reachable(buy); };
+    for (int drag = 0; drag < 20 && !reachable(); ++drag)
+        if (!DragList(buy->GetGameObject())) return false;
+    if (!Await(step, "the section's Buy is not reachable", reachable, 2)) return false;
+    TapButton(*buy);
+    return Await(
+        step, "the section was not bought",
+        [&] { return row && row->sectionData && row->sectionData->isPurchased; }, 2);
+}
+
+bool Player::OrderPack(std::string_view step, int itemID) {
+    QV_Shop* shop = QV_Shop::Instance();
+    if (!OpenTab(step, "OrderTab", "ProductsTab")) return false;
     StepFrames(2);
     engine::Ref<QV_ItemSlot> row;
     for (const engine::Ref<QV_ItemSlot>& r : shop->itemList)
         if (r && r->itemData && r->itemData->itemID == itemID) row = r;
     if (!row) {
-        ADD_FAILURE() << step << ": no product row for " << itemID;
+        Fail() << step << ": no product row for " << itemID;
         return false;
     }
     const engine::Ref<engine::Button> add = row->cartBtn;
-    const auto reachable = [&] {
-        return ButtonShown(add) &&
-               engine::UiSystem::IsOnTop(add->GetGameObject(), engine::UiSystem::ScreenPositionOf(*add));
-    };
+    const auto reachable = [&] { return Reachable(add); };
     // Further down the list the row is scrolled up into view with drags on the list.
-    for (int drag = 0; drag < 20 && !reachable(); ++drag) DragList(add->GetGameObject());
+    for (int drag = 0; drag < 20 && !reachable(); ++drag)
+        if (!DragList(add->GetGameObject())) return false;
     if (!Await(step, "the product's Add to cart is not reachable", reachable, 2)) return false;
     const float before = SaveData::Instance().GameCurrency;
     TapButton(*add);
@@ -431,7 +668,7 @@ bool PlayTest::OrderPack(std::string_view step, int itemID) {
         step, "the computer did not close", [] { return !ComputerShown(); }, 2);
 }
 
-bool PlayTest::TapSign(std::string_view step) {
+bool Player::TapSign(std::string_view step) {
     QV_Gameplay& store = Store();
     QV_StoreBadge* badge = store.storeBadge.Get();
     if (!Await(
@@ -447,11 +684,11 @@ bool PlayTest::TapSign(std::string_view step) {
     return true;
 }
 
-bool PlayTest::StepBehindCounter(std::string_view step) {
+bool Player::StepBehindCounter(std::string_view step) {
     QV_Gameplay& store = Store();
     const engine::GameObject* counter = Object("CashCounter");
     if (!counter) {
-        ADD_FAILURE() << step << ": no counter";
+        Fail() << step << ": no counter";
         return false;
     }
     const glm::vec2 at = Floor(store.myPlayer->Position());
@@ -471,7 +708,7 @@ bool PlayTest::StepBehindCounter(std::string_view step) {
     return true;
 }
 
-bool PlayTest::ServeHead(std::string_view step, double seconds) {
+bool Player::ServeHead(std::string_view step, double seconds) {
     QV_Gameplay& store = Store();
     engine::Ref<QV_Customer> head;
     const auto laidOut = [&] {
@@ -510,7 +747,7 @@ bool PlayTest::ServeHead(std::string_view step, double seconds) {
         if (!Play(step, script)) return false;
         if (!Tap(step, "CardSubmitBtn")) return false;
     } else {
-        CountChange(Cents(TextOf("ChangeAmount")));
+        if (!CountChange(Cents(TextOf("ChangeAmount")))) return false;
         if (!Tap(step, "CashSubmitBtn")) return false;
     }
     return Await(
@@ -518,7 +755,7 @@ bool PlayTest::ServeHead(std::string_view step, double seconds) {
         [&] { return store.checkingCustomer.empty() || store.checkingCustomer.front() != head; }, 2);
 }
 
-bool PlayTest::LeaveCounter(std::string_view step) {
+bool Player::LeaveCounter(std::string_view step) {
     if (!Tap(step, "CheckoutBtn")) return false;
     return Await(
         step, "the view did not come back",
@@ -527,14 +764,14 @@ bool PlayTest::LeaveCounter(std::string_view step) {
 
 // [SECTION] Reading the store
 
-QV_DeliveryBox* PlayTest::CarriedCarton() {
+QV_DeliveryBox* Player::CarriedCarton() {
     const engine::Transform* hands = Store().itemPoint.Get();
     for (QV_DeliveryBox* box : engine::FindObjectsOfType<QV_DeliveryBox>())
         if (box->GetTransform().Parent() == hands) return box;
     return nullptr;
 }
 
-std::vector<QV_DeliveryBox*> PlayTest::LyingCartons() {
+std::vector<QV_DeliveryBox*> Player::LyingCartons() {
     std::vector<QV_DeliveryBox*> lying;
     const engine::Transform* hands = Store().itemPoint.Get();
     for (QV_DeliveryBox* box : engine::FindObjectsOfType<QV_DeliveryBox>())
@@ -542,7 +779,7 @@ std::vector<QV_DeliveryBox*> PlayTest::LyingCartons() {
     return lying;
 }
 
-QV_ShelfBlock* PlayTest::FreeBlockFor(int shelfType, int itemID) {
+QV_ShelfBlock* Player::FreeBlockFor(int shelfType, int itemID) {
     for (const engine::Ref<QV_ItemsContainer>& piece : Store().itemsContainers)
         if (piece)
             for (const engine::Ref<QV_ShelfBlock>& block : piece->blocksList)
@@ -553,7 +790,7 @@ QV_ShelfBlock* PlayTest::FreeBlockFor(int shelfType, int itemID) {
     return nullptr;
 }
 
-QV_ShelfBlock* PlayTest::StockedBlock() {
+QV_ShelfBlock* Player::StockedBlock() {
     for (const engine::Ref<QV_ItemsContainer>& piece : Store().itemsContainers)
         if (piece)
             for (const engine::Ref<QV_ShelfBlock>& block : piece->blocksList)
@@ -561,9 +798,9 @@ QV_ShelfBlock* PlayTest::StockedBlock() {
     return nullptr;
 }
 
-bool PlayTest::AtObjective(ObjectiveType type) {
+bool Player::AtObjective(ObjectiveType type) {
     const QV_Gameplay* store = QV_Gameplay::Instance();
     return store && store->CurrentObjective() == type;
 }
 
-}  // namespace testsupport
+}  // namespace bot
