@@ -400,7 +400,11 @@ bool Player::AimAt(std::string_view step, const engine::GameObject& target,
     if (!TurnTo(step, AimCentre(target))) return false;
     StepFrames(1);
     if (armed()) return true;
-    Fail() << step << ": the view points at " << target.Name() << " but the store does not aim at it";
+    const QV_RaycastItem* aimed = Store().detectedItem.Get();
+    Fail() << step << ": the view points at " << target.Name()
+           << " but the store does not aim at it (it aims at "
+           << (aimed ? aimed->GetGameObject().Name() : std::string("nothing"))
+           << (CarriedCarton() ? ", a carton in the hands)" : ")");
     return false;
 }
 
@@ -718,15 +722,29 @@ bool Player::ServeHead(std::string_view step, double seconds) {
     };
     if (!Await(step, "nobody laid products out on the counter", laidOut, seconds)) return false;
     StepSeconds(1);  // the products' flights land
+    // Laid products can overlap on the counter: a tap at one product's centre may scan the one in
+    // front of it instead, as it would for a player. Any product scanned is progress; a round of
+    // taps on every unscanned product that scans none is a failure.
     const std::vector<engine::Ref<QV_Item>> laid = head->ItemsList();
-    for (const engine::Ref<QV_Item>& item : laid) {
-        if (!WaitOutAd(step)) return false;
-        if (!item || item->IsScanned()) continue;
-        const glm::vec3 p = engine::Camera::Main()->WorldToScreenPoint(AimCentre(item->GetGameObject()));
-        TapPoint({p.x, p.y});
-        if (!Await(
-                step, "a tap on a product did not scan it", [&] { return !item || item->IsScanned(); }, 1))
+    const auto unscanned = [&laid] {
+        int count = 0;
+        for (const engine::Ref<QV_Item>& item : laid)
+            if (item && !item->IsScanned()) ++count;
+        return count;
+    };
+    while (unscanned() > 0) {
+        const int before = unscanned();
+        for (const engine::Ref<QV_Item>& item : laid) {
+            if (!WaitOutAd(step)) return false;
+            if (!item || item->IsScanned()) continue;
+            const glm::vec3 p = engine::Camera::Main()->WorldToScreenPoint(AimCentre(item->GetGameObject()));
+            TapPoint({p.x, p.y});
+            if (StepUntil([&] { return unscanned() < before; }, 1)) break;
+        }
+        if (unscanned() == before) {
+            Fail() << step << ": taps on the laid products scanned none of them";
             return false;
+        }
     }
     engine::GameObject* money = head && head->currencyPos ? &head->currencyPos->GetGameObject() : nullptr;
     if (!Await(

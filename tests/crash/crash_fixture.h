@@ -90,9 +90,6 @@ protected:
 
 private:
     bool PlayFirstDay();
-    bool ServeUntilTheReport();
-    static bool ReportShown();
-    bool StartGame();
     bool AwaitObjective(std::string_view step, ObjectiveType type);
     [[noreturn]] void ChildMain(int channel, const Player& player, const KillPoint& point);
 

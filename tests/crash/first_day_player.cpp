@@ -40,39 +40,11 @@ CrashTest::Player CrashTest::FirstDayPlayer() {
 CrashTest::Player CrashTest::WholeDayPlayer() {
     return [this](const FrameCallback& onFrame) {
         CallAfterEachFrame(onFrame);
-        return PlayFirstDay() && StepBehindCounter("back to the counter") && ServeUntilTheReport() &&
-               Tap("the day's report", "NextDayBtn") &&
+        return PlayFirstDay() && StepBehindCounter("back to the counter") &&
+               ServeUntilTheReport(kMostDaySeconds) && Tap("the day's report", "NextDayBtn") &&
                Await(
                    "the day's report", "the report did not close", [] { return !ReportShown(); }, 2);
     };
-}
-
-bool CrashTest::ReportShown() {
-    const QV_DailyStats* day = QV_DailyStats::Instance();
-    return day && Active(day->uiElements.dailyStatsPanel);
-}
-
-bool CrashTest::ServeUntilTheReport() {
-    const QV_Gameplay& store = *QV_Gameplay::Instance();
-    for (double waited = 0; !ReportShown(); waited += 0.5) {
-        if (waited > kMostDaySeconds) {
-            ADD_FAILURE() << "serve until the report: no report after " << kMostDaySeconds << " s";
-            return false;
-        }
-        if (!store.checkingCustomer.empty() && store.itemsCount > 0) {
-            if (!ServeHead("serve until the report")) return false;
-        } else {
-            StepSeconds(0.5);
-        }
-    }
-    return true;
-}
-
-bool CrashTest::StartGame() {
-    if (!engine::SceneManager::LoadSceneNow(content::kStartupScene)) return false;
-    return Await(
-        "splash", "the store did not load", [] { return QV_Gameplay::Instance() && QV_Shop::Instance(); },
-        12);
 }
 
 bool CrashTest::AwaitObjective(std::string_view step, ObjectiveType type) {

@@ -39,16 +39,6 @@ void PrintTo(const Case& c, std::ostream* os) {
 class NewGameTest : public testsupport::PlayTest, public testing::WithParamInterface<Case> {
 protected:
     static QV_Gameplay* Store() { return QV_Gameplay::Instance(); }
-    static bool ReportShown() {
-        const QV_DailyStats* day = QV_DailyStats::Instance();
-        return day && Active(day->uiElements.dailyStatsPanel);
-    }
-    /// The start-up scene, run until the splash has handed over to the store.
-    bool StartGame() {
-        if (!engine::SceneManager::LoadSceneNow(content::kStartupScene)) return false;
-        return Await(
-            "splash", "the store did not load", [] { return Store() && QV_Shop::Instance(); }, 12);
-    }
     /// The name panel: typed and saved through the rewarded ad (tapped again while none is
     /// ready), or closed.
     bool NameTheStore(const Case& c) {
@@ -91,22 +81,6 @@ protected:
             },
             seconds);
         return found;
-    }
-    /// Serves whoever lays products out on the counter until the day's report shows.
-    bool ServeUntilTheReport(double seconds) {
-        const QV_Gameplay& store = *Store();
-        for (double waited = 0; !ReportShown(); waited += 0.5) {
-            if (waited > seconds) {
-                ADD_FAILURE() << "serve until the report: no report after " << seconds << " s";
-                return false;
-            }
-            if (!store.checkingCustomer.empty() && store.itemsCount > 0) {
-                if (!ServeHead("serve until the report")) return false;
-            } else {
-                StepSeconds(0.5);
-            }
-        }
-        return true;
     }
 };
 

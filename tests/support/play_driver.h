@@ -68,6 +68,16 @@ protected:
     }
     bool LeaveCounter(std::string_view step) { return Checked(Driver().LeaveCounter(step)); }
 
+    // [SECTION] A day
+
+    /// The start-up scene, run until the splash has handed over to the store.
+    bool StartGame();
+    /// Serves whoever lays products out on the counter until the day's report shows (at most
+    /// `seconds` of game time).
+    bool ServeUntilTheReport(double seconds);
+    /// Whether the day's report is up.
+    static bool ReportShown();
+
     // [SECTION] Reading the store
 
     static QV_DeliveryBox* CarriedCarton() { return bot::Player::CarriedCarton(); }
