@@ -18,7 +18,8 @@ namespace {
 constexpr glm::vec4 kCardColour{0.13f, 0.15f, 0.2f, 1};
 constexpr glm::vec4 kButtonColour{0.2f, 0.65f, 0.3f, 1};
 constexpr glm::vec4 kVideoColour{0.85f, 0.55f, 0.1f, 1};
-constexpr glm::vec2 kCardSize{580, 420};
+// Two rows of cards leave the bottom of the screen free for the banner.
+constexpr glm::vec2 kCardSize{580, 340};
 
 struct ServiceCard {
     const char* name;
@@ -36,17 +37,18 @@ void BuildCard(RectTransform& grid, const ServiceCard& card, QV_Shop& shop) {
     rect->SetSizeDelta(kCardSize);
     Panel(*rect, kCardColour, false);
     const glm::vec2 top{0.5f, 1};
-    Text* title = Label("Title", *rect, top, {0, -60}, {540, 70}, 40);
+    Text* title = Label("Title", *rect, top, {0, -50}, {540, 70}, 40);
     title->fontStyle = FontStyle::Bold;
     Translate(*title, card.titleKey);
-    Label("Terms", *rect, top, {0, -150}, {540, 60}, 36, card.terms);
+    Label("Terms", *rect, top, {0, -120}, {540, 60}, 36, card.terms);
     if (card.level > 0) {
-        Text* level = Label("Level", *rect, top, {0, -220}, {540, 56}, 30, {});
+        Text* level = Label("Level", *rect, top, {0, -180}, {540, 50}, 30, {});
         Translate(*level, "Key_Store_Level_L");
-        Label("LevelValue", *rect, top, {0, -270}, {540, 50}, 30, std::to_string(card.level));
+        Label("LevelValue", *rect, top, {0, -220}, {540, 44}, 30, std::to_string(card.level));
     }
-    Button* button = MakeButton("Button", *rect, {0.5f, 0}, {0, 70}, {380, 90}, card.video ? nullptr : "Key_Btn_Buy",
-                                card.video ? kVideoColour : kButtonColour);
+    Button* button =
+        MakeButton("Button", *rect, {0.5f, 0}, {0, 55}, {380, 80}, card.video ? nullptr : "Key_Btn_Buy",
+                   card.video ? kVideoColour : kButtonColour);
     if (card.video) {
         button->GetComponentInChildren<Text>(true)->text = "";
         RectTransform* icon = Rect("VideoIcon", RectTransform::Of(button->GetGameObject()), {0.5f, 0.5f}, {0, 0},
