@@ -397,7 +397,12 @@ bool Player::TypeInto(std::string_view step, std::string_view field, const std::
 
 bool Player::AimAt(std::string_view step, const engine::GameObject& target,
                    const std::function<bool()>& armed) {
-    if (!TurnTo(step, AimCentre(target))) return false;
+    return AimAt(step, target, AimCentre(target), armed);
+}
+
+bool Player::AimAt(std::string_view step, const engine::GameObject& target, glm::vec3 point,
+                   const std::function<bool()>& armed) {
+    if (!TurnTo(step, point)) return false;
     StepFrames(1);
     if (armed()) return true;
     const QV_RaycastItem* aimed = Store().detectedItem.Get();
@@ -558,8 +563,20 @@ bool Player::SetPriceOn(std::string_view step, const QV_ShelfBlock& block, float
     const glm::vec2 spot = Floor(AimCentre(block.GetGameObject())) + glm::normalize(Floor(front)) * 1.3f;
     if (glm::distance(Floor(store.myPlayer->Position()), spot) > 0.3f && !Walk(step, RouteTo(spot)))
         return false;
-    if (!AimAt(step, block.GetGameObject(), [&] { return ButtonShown(store.uiElements.setPriceBtn); }))
-        return false;
+    // The line to a block's centre can cross a price tag on a board's front edge (which has no
+    // price button): a player then looks at the block's lower or upper part instead.
+    const auto priceShown = [&] { return ButtonShown(store.uiElements.setPriceBtn); };
+    bool aimed = AimAt(step, block.GetGameObject(), priceShown);
+    if (const auto* box = block.GetComponent<engine::BoxCollider>(); !aimed && box) {
+        for (const float part : {-0.3f, 0.3f}) {
+            ClearFailure();
+            const glm::vec3 offset(0, part * box->size.Get().y, 0);
+            aimed = AimAt(step, block.GetGameObject(),
+                          block.GetTransform().TransformPoint(box->center.Get() + offset), priceShown);
+            if (aimed) break;
+        }
+    }
+    if (!aimed) return false;
     if (!Tap(step, "SetPriceBtn")) return false;
     if (!Await(
             step, "the price panel did not open", [&] { return IsUp(store.uiElements.itemPricePanel); }, 2))

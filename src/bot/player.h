@@ -93,6 +93,9 @@ public:
     /// Turns to the object's aim centre (its collider's, else its renderers') and fails unless
     /// the store then aims at it (`armed`).
     bool AimAt(std::string_view step, const engine::GameObject& target, const std::function<bool()>& armed);
+    /// The same, turning to `point` of the target instead of its centre.
+    bool AimAt(std::string_view step, const engine::GameObject& target, glm::vec3 point,
+               const std::function<bool()>& armed);
 
     // [SECTION] Store tasks
 
