@@ -11,6 +11,7 @@
 #include "support/play_driver.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -65,16 +66,11 @@ public:
     using FrameCallback = std::function<void()>;
     /// Plays the game in this process from a new game on the current data folder, calling
     /// `onFrame` after every frame (and every paused step); true when it played to its end.
-    /// The harness runs one in each child: a scripted day here, or a bot's run that calls
-    /// `onFrame` from its own per-frame hook.
+    /// The harness runs one in each child.
     using Player = std::function<bool(const FrameCallback& onFrame)>;
 
-    /// The first day played through the player's input: the first-run panels, the tutorial
-    /// carton stocked and binned, a price, a licence bought, customers served, an order paid,
-    /// delivered and stocked.
-    Player FirstDayPlayer();
-    /// The same, then customers served until the day's report, and Next day.
-    Player WholeDayPlayer();
+    /// The bot playing `days` whole days from a new game, its choices drawn from `seed`.
+    static Player BotPlayer(int days, std::uint32_t seed);
 
 protected:
     void SetUp() override;
@@ -89,8 +85,6 @@ protected:
     bool ExpectRestartKeeps(const ChildRun& run, std::string_view what, bool* newerCameBack = nullptr);
 
 private:
-    bool PlayFirstDay();
-    bool AwaitObjective(std::string_view step, ObjectiveType type);
     [[noreturn]] void ChildMain(int channel, const Player& player, const KillPoint& point);
 
     engine::LogSink previousSink_;

@@ -21,9 +21,9 @@ struct Case {
     // Saves in a loop are killed up to this long after the loop starts; a start this long after
     // the child's. Long enough for the write-ahead log to be checkpointed now and then.
     int mostDelayMicroseconds = 0;
-    // The player the children run, and the share of its frames or write steps before the first
-    // kill point drawn.
-    CrashTest::Player (CrashTest::*player)() = &CrashTest::FirstDayPlayer;
+    // The days the bot plays in each child, and the share of its frames or write steps before
+    // the first kill point drawn.
+    int days = 1;
     double from = 0;
 };
 
@@ -52,9 +52,10 @@ std::string Describe(const KillPoint& point) {
 
 TEST_P(KillPointsTest, RestartKeepsTheLastCompletedSave) {
     const Case& c = GetParam();
-    const Player player = (this->*c.player)();
+    // The bot's choices follow the case's seed, so every child plays the same days.
+    const Player player = BotPlayer(c.days, c.seed);
     const ChildRun whole = RunChild(player, {});
-    ASSERT_TRUE(whole.ended) << "the first day was not played to its end: " << whole.failure;
+    ASSERT_TRUE(whole.ended) << "the bot's days were not played to their end: " << whole.failure;
     ExpectRestartKeeps(whole, "played to the end");
     for (const std::string& stretch : whole.unsavedStretches)
         ADD_FAILURE() << "the game held money or deliveries it had not saved (frame, held, saved): "
@@ -98,9 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"AtFrames", KillAt::Frame, 20, 1}, Case{"AtWriteSteps", KillAt::WriteStep, 20, 2},
                     Case{"InsideSavesInALoop", KillAt::SaveLoop, 20, 3, 100000},
                     Case{"SoonAfterTheStart", KillAt::Time, 20, 4, 300000},
-                    // The day's last sales, its report (tax) and the next day.
-                    Case{"AtTheDaysEnd", KillAt::Frame, 4, 5, 0, &CrashTest::WholeDayPlayer, 0.9},
-                    Case{"InTheDaysEndWrites", KillAt::WriteStep, 4, 6, 0, &CrashTest::WholeDayPlayer, 0.9}),
+                    // The day's last sales, its report (tax), the next day and a restart.
+                    Case{"AtTheDaysEnd", KillAt::Frame, 8, 5, 0, 1, 0.9},
+                    Case{"InTheDaysEndWrites", KillAt::WriteStep, 8, 6, 0, 1, 0.9},
+                    // Later days: licences and sections bought, more products, offers taken.
+                    Case{"OverThreeDays", KillAt::Frame, 12, 7, 0, 3, 0.3}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
