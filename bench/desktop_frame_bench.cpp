@@ -130,7 +130,8 @@ void BM_DesktopBusyStoreFrame1280x720(benchmark::State& state) {
         state.SkipWithError("no window with OpenGL 3.3");
         return;
     }
-    for (int i = 0; i < 5; ++i) app.Step(1.0 / 60.0);
+    // Drawn for half a second first: what stands still has settled into the kept shadows.
+    for (int i = 0; i < 30; ++i) app.Step(1.0 / 60.0);
     glFinish();
     for (auto _ : state) {
         app.Step(1.0 / 60.0);
@@ -149,6 +150,7 @@ void BM_DesktopBusyStoreFrame1280x720(benchmark::State& state) {
     state.counters["culled"] = stats.culled;
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["shadows"] = stats.shadows ? 1 : 0;
+    state.counters["keptShadows"] = stats.keptShadows ? 1 : 0;
 }
 BENCHMARK(BM_DesktopBusyStoreFrame1280x720)
     ->ArgName("graphics")

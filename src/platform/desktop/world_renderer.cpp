@@ -441,6 +441,7 @@ void WorldRenderer::DrawCamera(const Camera& camera, const SceneSnapshot& scene,
     stats_ = {};
     const bool shadowed = RenderShadows(camera, scene);
     stats_.shadows = shadowed;
+    stats_.keptShadows = shadowed && shadows_.ReusedStillCasters();
     target.Bind();
     const glm::mat4 viewProjection = camera.GlViewProjection();
     Clear(camera);

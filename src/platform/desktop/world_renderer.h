@@ -27,6 +27,7 @@ struct WorldDrawStats {
     int culled = 0;
     int drawCalls = 0;
     bool shadows = false;  ///< the sun's shadow map was drawn and used
+    bool keptShadows = false;  ///< it was drawn over the kept depth of what stands still
 };
 
 class WorldRenderer {

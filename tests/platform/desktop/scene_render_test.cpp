@@ -159,6 +159,61 @@ TEST_F(SceneRenderTest, TheSunCastsShadowsWhereTheQualityLevelAllows) {
     }
 }
 
+// Once things have stood still a moment their depth is kept and only what moves is drawn into
+// the map each frame: shadows still follow a box that moves, one of the kept boxes when it is
+// moved, and go when a kept box goes.
+TEST_F(SceneRenderTest, KeptShadowsFollowWhatMovesAndWhatIsMovedOrRemoved) {
+    camera = MakeCamera({0, 6, -6}, {0, 0, 0});
+    MakeSun({0, -1, 0.0001f});
+    MakeShape("Floor", PrimitiveMesh::Plane, {0, 0, 0}, {0.8f, 0.8f, 0.8f, 1}, {2, 1, 2});
+    MeshRenderer* still = MakeShape("Still", PrimitiveMesh::Cube, {-2, 1.5f, 0}, {0.8f, 0.2f, 0.2f, 1});
+    MeshRenderer* moving = MakeShape("Moving", PrimitiveMesh::Cube, {2, 1.5f, 0}, {0.2f, 0.2f, 0.8f, 1});
+    QualitySettings::SetQualityLevel(2);
+    const auto shaded = [this](const Texture2D& frame, glm::vec3 floorPoint) {
+        const glm::ivec2 at = ScreenOf(floorPoint);
+        const glm::ivec2 open = ScreenOf({0, 0, -3});
+        return Pixel(frame, at.x, at.y).x < Pixel(frame, open.x, open.y).x - 60;
+    };
+    // The moving box moves every frame, the other stands.
+    float z = 0;
+    std::shared_ptr<Texture2D> frame;
+    for (int i = 0; i < 40; ++i) {
+        z = -1.0f + 0.05f * float(i);
+        moving->GetTransform().SetPosition({2, 1.5f, z});
+        frame = DrawFrame();
+    }
+    ASSERT_TRUE(app->Renderer().Stats().keptShadows) << "the standing box's shadow is not kept";
+    EXPECT_TRUE(shaded(*frame, {-2, 0, 0}));
+    EXPECT_TRUE(shaded(*frame, {2, 0, z}));
+    EXPECT_FALSE(shaded(*frame, {2, 0, -1})) << "the moving box's shadow stayed where it was";
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        glm::vec3 shadeAt;  // expected under shadow afterwards (or not, for a removal)
+        glm::vec3 clearAt;  // expected in light afterwards
+    };
+    const Case cases[] = {
+        {"the kept box moved",
+         [&] {
+             still->GetTransform().SetPosition({-2, 1.5f, 2});
+         },
+         {-2, 0, 2},
+         {-2, 0, 0}},
+        {"the kept box removed", [&] { Destroy(&still->GetGameObject()); }, {2, 0, z}, {-2, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Kept again first: the boxes have stood for a while.
+        for (int i = 0; i < 30; ++i) frame = DrawFrame();
+        ASSERT_TRUE(app->Renderer().Stats().keptShadows);
+        c.change();
+        frame = DrawFrame();
+        EXPECT_TRUE(shaded(*frame, c.shadeAt));
+        EXPECT_FALSE(shaded(*frame, c.clearAt));
+    }
+}
+
 // Small round things a few texels of the shadow map across (a piece of fruit, a can, their size
 // in their mesh as the store's products have it) still shade the floor right under them, and
 // not beyond their own width.
