@@ -154,9 +154,9 @@ bool ShadowMap::Render(const std::vector<MeshRenderer*>& renderers, const Camera
     const float radius = std::max(distance * 0.5f * farHalf, distance * 0.5f) * 1.05f;
     glm::vec3 center = eye.Position() + eye.Forward() * (distance * 0.5f);
 
-    // The sun crosses the sky slowly through the day: its shadows follow in steps so small that
-    // the longest shadow in the store moves less than a texel, and between steps the still
-    // casters can be kept.
+    // The sun crosses the sky slowly through the day: its shadows follow in steps of a tenth of
+    // a degree (a shadow in the store moves by a texel or so at a step), and between steps the
+    // still casters can be kept.
     const glm::vec3 sunDirection = glm::normalize(sun.Direction());
     if (!(glm::dot(sunDirection, heldDirection_) >= kHeldDirectionCos)) heldDirection_ = sunDirection;
     const glm::vec3 direction = heldDirection_;
