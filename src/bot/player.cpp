@@ -1,5 +1,6 @@
 #include "bot/player.h"
 
+#include "bot/scene_reads.h"
 #include "effects/ui_animations_manager.h"
 #include "platform/app/screen.h"
 #include "platform/core/engine.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/ui_system.h"
 #include "shop/shop.h"
 #include "shop/shop_rows.h"
+#include "state/catalogue.h"
 #include "state/item_data.h"
 #include "state/save_data.h"
 #include "state/section_data.h"
@@ -68,10 +70,6 @@ QV_Gameplay& Store() {
     return *QV_Gameplay::Instance();
 }
 
-glm::vec2 Floor(glm::vec3 p) {
-    return {p.x, p.z};
-}
-
 // Yaw (degrees about +Y, from +Z towards +X) and elevation (degrees, up positive).
 glm::vec2 YawPitch(glm::vec3 direction) {
     direction = glm::normalize(direction);
@@ -91,14 +89,6 @@ glm::vec3 AimCentre(const engine::GameObject& target) {
     if (const std::optional<engine::Bounds> bounds = engine::RendererBounds::OfObject(target))
         return bounds->center;
     return target.GetTransform().Position();
-}
-
-bool IsUp(const engine::Ref<engine::GameObject>& object) {
-    return object && object->ActiveInHierarchy();
-}
-
-bool ButtonShown(const engine::Ref<engine::Button>& button) {
-    return button && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable();
 }
 
 // A shown button a tap at its centre reaches: on top of the interface, and no ad's view (the
@@ -344,7 +334,12 @@ bool Player::TurnTo(std::string_view step, glm::vec3 point) {
         const glm::vec2 stroke = glm::clamp(off / perPixel, -kMaxStroke, kMaxStroke);
         if (!Play(step, fmt::format("drag look {:.2f} {:.2f} 0.1", stroke.x, stroke.y))) return false;
     }
-    Fail() << step << ": the view did not turn to (" << point.x << ", " << point.y << ", " << point.z << ")";
+    const engine::Camera* camera = engine::Camera::Main();
+    const glm::vec3 eye = camera ? camera->GetTransform().Position() : glm::vec3(0);
+    const glm::vec2 view = camera ? YawPitch(camera->GetTransform().Forward()) : glm::vec2(0);
+    Fail() << step << ": the view did not turn to (" << point.x << ", " << point.y << ", " << point.z
+           << ") from (" << eye.x << ", " << eye.y << ", " << eye.z << "), looking " << view.x << "° round, "
+           << view.y << "° up";
     return false;
 }
 
@@ -492,7 +487,7 @@ bool Player::StockCarriedCarton(std::string_view step, bool whatFits) {
         const glm::vec3 front = piece ? piece->GetTransform().Forward() : glm::vec3(0, 0, -1);
         const glm::vec2 spot = Floor(AimCentre(block->GetGameObject())) + glm::normalize(Floor(front)) * 1.3f;
         if (!Walk(step, RouteTo(spot))) return false;
-        if (!AimAt(step, block->GetGameObject(), [&] {
+        if (!AimAtBlock(step, *block, [&] {
                 return target && store.shelfBlock.Get() == target.Get() &&
                        ButtonShown(store.uiElements.placeBtn);
             }))
@@ -556,6 +551,29 @@ bool Player::ThrowCarriedCarton(std::string_view step) {
     return true;
 }
 
+bool Player::AimAtBlock(std::string_view step, const QV_ShelfBlock& block,
+                        const std::function<bool()>& armed) {
+    // The line to a block's centre can cross a price tag on a board's front edge, or, looking
+    // down at a low block, the block above it: a player then looks at the block's lower or upper
+    // part, or at the middle or lower part of its open front.
+    const auto* box = block.GetComponent<engine::BoxCollider>();
+    const std::string before = failure_;
+    if (AimAt(step, block.GetGameObject(), armed)) return true;
+    if (!box) return false;
+    const glm::vec3 size = box->size.Get();
+    const glm::vec3 parts[] = {{0, -0.3f * size.y, 0},
+                               {0, 0.3f * size.y, 0},
+                               {0, 0, 0.4f * size.z},
+                               {0, -0.3f * size.y, 0.4f * size.z}};
+    for (const glm::vec3 offset : parts) {
+        failure_ = before;
+        if (AimAt(step, block.GetGameObject(),
+                  block.GetTransform().TransformPoint(box->center.Get() + offset), armed))
+            return true;
+    }
+    return false;
+}
+
 bool Player::SetPriceOn(std::string_view step, const QV_ShelfBlock& block, float sliderAt) {
     QV_Gameplay& store = Store();
     const QV_ItemsContainer* piece = block.GetComponentInParent<QV_ItemsContainer>();
@@ -563,20 +581,7 @@ bool Player::SetPriceOn(std::string_view step, const QV_ShelfBlock& block, float
     const glm::vec2 spot = Floor(AimCentre(block.GetGameObject())) + glm::normalize(Floor(front)) * 1.3f;
     if (glm::distance(Floor(store.myPlayer->Position()), spot) > 0.3f && !Walk(step, RouteTo(spot)))
         return false;
-    // The line to a block's centre can cross a price tag on a board's front edge (which has no
-    // price button): a player then looks at the block's lower or upper part instead.
-    const auto priceShown = [&] { return ButtonShown(store.uiElements.setPriceBtn); };
-    bool aimed = AimAt(step, block.GetGameObject(), priceShown);
-    if (const auto* box = block.GetComponent<engine::BoxCollider>(); !aimed && box) {
-        for (const float part : {-0.3f, 0.3f}) {
-            ClearFailure();
-            const glm::vec3 offset(0, part * box->size.Get().y, 0);
-            aimed = AimAt(step, block.GetGameObject(),
-                          block.GetTransform().TransformPoint(box->center.Get() + offset), priceShown);
-            if (aimed) break;
-        }
-    }
-    if (!aimed) return false;
+    if (!AimAtBlock(step, block, [&] { return ButtonShown(store.uiElements.setPriceBtn); })) return false;
     if (!Tap(step, "SetPriceBtn")) return false;
     if (!Await(
             step, "the price panel did not open", [&] { return IsUp(store.uiElements.itemPricePanel); }, 2))
@@ -661,13 +666,23 @@ bool Player::BuySection(std::string_view step, int index) {
         [&] { return row && row->sectionData && row->sectionData->isPurchased; }, 2);
 }
 
+bool Player::UseService(std::string_view step, std::string_view card) {
+    if (!OpenTab(step, "ManageTab", "ServicesTab")) return false;
+    if (!Tap(step, "Button", card)) return false;
+    if (StepUntil([] { return engine::AdScreen::IsOpen(); }, 2)) {
+        if (!WaitOutAd(step)) return false;
+        StepSeconds(1);  // the reward and its grant
+    }
+    return true;
+}
+
 bool Player::OrderPack(std::string_view step, int itemID) {
-    QV_Shop* shop = QV_Shop::Instance();
-    if (!OpenTab(step, "OrderTab", "ProductsTab")) return false;
+    const bool furniture = Catalogue::IsFurnitureID(itemID);
+    if (!OpenTab(step, "OrderTab", furniture ? "FurnitureTab" : "ProductsTab")) return false;
     StepFrames(2);
-    engine::Ref<QV_ItemSlot> row;
-    for (const engine::Ref<QV_ItemSlot>& r : shop->itemList)
-        if (r && r->itemData && r->itemData->itemID == itemID) row = r;
+    engine::Ref<QV_OrderSlot> row;
+    for (QV_OrderSlot* r : engine::FindObjectsOfType<QV_OrderSlot>(true))
+        if (r->itemData && r->itemData->itemID == itemID) row = r;
     if (!row) {
         Fail() << step << ": no product row for " << itemID;
         return false;
