@@ -62,7 +62,14 @@ constexpr float kWalkOff = 10.0f;
 // The farthest a carton is aimed at from (the aim's ray reaches further, other cartons may not
 // let it).
 constexpr float kReach = 3.0f;
+// How far from a block's centre the player stands when it cannot aim at the block from near.
+constexpr float kStepBack = 2.1f;
 constexpr int kLookAttempts = 10;
+// A walk that gains less than this in a stride is blocked; it steps this far aside, at most
+// this many times on the way to one point.
+constexpr float kNoProgress = 0.1f;
+constexpr float kSidestep = 1.0f;
+constexpr int kSidesteps = 2;
 // The most one look stroke drags, in pixels (a stroke stays on the look pad).
 constexpr float kMaxStroke = 250.0f;
 
@@ -318,6 +325,8 @@ bool Player::DragList(const engine::GameObject& row) {
 
 bool Player::TurnTo(std::string_view step, glm::vec3 point) {
     for (int attempt = 0; attempt < kLookAttempts; ++attempt) {
+        // An ad (after a sale the cashier made, say) stops the store's frames; a player waits it out.
+        if (!WaitOutAd(step)) return false;
         const engine::Camera* camera = engine::Camera::Main();
         const ThirdPersonCamera* look = Store()._ThirdPersonCamera.Get();
         if (!camera || !look) {
@@ -347,31 +356,45 @@ bool Player::Walk(std::string_view step, const std::vector<glm::vec2>& path, flo
     QV_Gameplay& store = Store();
     const PlayerMovement* legs = store.myPlayer->GetGameObject().GetComponent<PlayerMovement>();
     const float speed = legs ? legs->walkSpeed : 3.0f;
+    // Turns towards a floor point and holds W for as long as the walk there takes.
+    const auto stride = [&](glm::vec2 to, float distance) {
+        const float eyeHeight = store.cameraTransform->Position().y;
+        const std::string before = failure_;
+        if (!TurnTo(step, {to.x, eyeHeight, to.y})) {
+            // Close to the point the view swings round the player's shoulder with every turn
+            // and may not settle, and a push may keep it a little off; a view that leads
+            // near enough is walked along, and a walk that gets nowhere fails as stuck.
+            const glm::vec3 eye = engine::Camera::Main()->GetTransform().Position();
+            const float off = WrapDegrees(YawPitch({to.x - eye.x, 0, to.y - eye.z}).x -
+                                          YawPitch(engine::Camera::Main()->GetTransform().Forward()).x);
+            if (distance > kNearTurn && std::abs(off) > kWalkOff) return false;
+            failure_ = before;
+        }
+        if (!Play(step, fmt::format("key W {:.3f}", std::max(distance / speed, 1.0f / 30.0f)))) return false;
+        StepFrames(1);
+        return true;
+    };
     for (const glm::vec2 to : path) {
+        int sidesteps = 0;
         for (int attempt = 0;; ++attempt) {
             const glm::vec2 at = Floor(store.myPlayer->Position());
             const float distance = glm::distance(at, to);
             if (distance <= within) break;
-            if (attempt >= 4) {
+            if (attempt >= 4 + kSidesteps) {
                 Fail() << step << ": stuck at (" << at.x << ", " << at.y << ") on the way to (" << to.x
                        << ", " << to.y << ")";
                 return false;
             }
-            const float eyeHeight = store.cameraTransform->Position().y;
-            const std::string before = failure_;
-            if (!TurnTo(step, {to.x, eyeHeight, to.y})) {
-                // Close to the point the view swings round the player's shoulder with every turn
-                // and may not settle, and a push may keep it a little off; a view that leads
-                // near enough is walked along, and a walk that gets nowhere fails as stuck.
-                const glm::vec3 eye = engine::Camera::Main()->GetTransform().Position();
-                const float off = WrapDegrees(YawPitch({to.x - eye.x, 0, to.y - eye.z}).x -
-                                              YawPitch(engine::Camera::Main()->GetTransform().Forward()).x);
-                if (distance > kNearTurn && std::abs(off) > kWalkOff) return false;
-                failure_ = before;
+            if (!stride(to, distance)) return false;
+            // Something in the way (a carton, a customer): a step to one side, then on.
+            const glm::vec2 now = Floor(store.myPlayer->Position());
+            if (distance - glm::distance(now, to) < kNoProgress && sidesteps < kSidesteps &&
+                glm::distance(now, to) > 0.01f) {
+                const glm::vec2 ahead = glm::normalize(to - now);
+                const float side = sidesteps % 2 == 0 ? 1.0f : -1.0f;
+                ++sidesteps;
+                if (!stride(now + glm::vec2(-ahead.y, ahead.x) * side * kSidestep, kSidestep)) return false;
             }
-            if (!Play(step, fmt::format("key W {:.3f}", std::max(distance / speed, 1.0f / 30.0f))))
-                return false;
-            StepFrames(1);
         }
     }
     return true;
@@ -555,21 +578,32 @@ bool Player::AimAtBlock(std::string_view step, const QV_ShelfBlock& block,
                         const std::function<bool()>& armed) {
     // The line to a block's centre can cross a price tag on a board's front edge, or, looking
     // down at a low block, the block above it: a player then looks at the block's lower or upper
-    // part, or at the middle or lower part of its open front.
+    // part, or at the middle or lower part of its open front, and at last steps back to look
+    // from further away.
     const auto* box = block.GetComponent<engine::BoxCollider>();
+    const QV_ItemsContainer* piece = block.GetComponentInParent<QV_ItemsContainer>();
+    const glm::vec3 front = piece ? piece->GetTransform().Forward() : glm::vec3(0, 0, -1);
     const std::string before = failure_;
-    if (AimAt(step, block.GetGameObject(), armed)) return true;
-    if (!box) return false;
-    const glm::vec3 size = box->size.Get();
-    const glm::vec3 parts[] = {{0, -0.3f * size.y, 0},
-                               {0, 0.3f * size.y, 0},
-                               {0, 0, 0.4f * size.z},
-                               {0, -0.3f * size.y, 0.4f * size.z}};
-    for (const glm::vec3 offset : parts) {
+    for (const float back : {0.0f, kStepBack}) {
+        if (back > 0) {
+            failure_ = before;
+            if (!Walk(step, {Floor(AimCentre(block.GetGameObject())) + glm::normalize(Floor(front)) * back}))
+                return false;
+        }
         failure_ = before;
-        if (AimAt(step, block.GetGameObject(),
-                  block.GetTransform().TransformPoint(box->center.Get() + offset), armed))
-            return true;
+        if (AimAt(step, block.GetGameObject(), armed)) return true;
+        if (!box) continue;
+        const glm::vec3 size = box->size.Get();
+        const glm::vec3 parts[] = {{0, -0.3f * size.y, 0},
+                                   {0, 0.3f * size.y, 0},
+                                   {0, 0, 0.4f * size.z},
+                                   {0, -0.3f * size.y, 0.4f * size.z}};
+        for (const glm::vec3 offset : parts) {
+            failure_ = before;
+            if (AimAt(step, block.GetGameObject(),
+                      block.GetTransform().TransformPoint(box->center.Get() + offset), armed))
+                return true;
+        }
     }
     return false;
 }

@@ -72,6 +72,9 @@ constexpr int kGarbageEnergy = 20;
 constexpr int kGarbagePile = 5;
 // The money hire's price (its card reads "$ 150").
 constexpr double kHirePrice = 150;
+// Taps on a video offer while no rewarded ad is ready, and the wait between them.
+constexpr int kVideoAttempts = 3;
+constexpr double kVideoWait = 3;
 // Game seconds between looks at the chores (cartons to stock, stock to order) while serving.
 constexpr double kChoresEvery = 20;
 
@@ -733,15 +736,25 @@ void Session::Services(bool daily) {
             where_, "the garbage service took no energy", [&] { return save.GameEnergy < energy; }, 2));
     }
     if (daily) {
+        // A video offer tapped while no rewarded ad has loaded says so and grants nothing; a
+        // player taps again a moment later.
+        const auto video = [this](std::string_view card, const std::function<bool()>& granted) {
+            for (int attempt = 0; attempt < kVideoAttempts; ++attempt) {
+                if (attempt > 0) player_.StepSeconds(kVideoWait);
+                Expect(player_.UseService(where_, card));
+                player_.StepFrames(2);
+                if (granted()) return true;
+            }
+            return false;
+        };
         // A rewarded offer's grant comes while the ad's screen pauses the store, so the money
         // moves by the grant alone.
         if (Choose()) {
             Where(fmt::format("day {}: the free money", day_.day));
             AtTheComputer();
             const std::int64_t before = ToCents(Money());
-            Expect(player_.UseService(where_, "FreeCurrency"));
-            if (const std::int64_t granted = ToCents(Money()) - before; granted > 0) {
-                day_.rewarded += granted;
+            if (video("FreeCurrency", [&] { return ToCents(Money()) > before; })) {
+                day_.rewarded += ToCents(Money()) - before;
                 ++day_.offersTaken;
             }
         }
@@ -749,23 +762,22 @@ void Session::Services(bool daily) {
             Where(fmt::format("day {}: the free energy", day_.day));
             AtTheComputer();
             const int before = save.GameEnergy;
-            Expect(player_.UseService(where_, "FreeEnergy"));
-            if (save.GameEnergy > before) ++day_.offersTaken;
+            if (video("FreeEnergy", [&] { return save.GameEnergy > before; })) ++day_.offersTaken;
         }
         // A cashier through the video, or for money when the investment share allows it.
-        const bool video = Choose();
-        if (!save.gameValues.cashierHired && (video || kHirePrice <= Money() * kInvestShare)) {
+        const bool byVideo = Choose();
+        const auto hired = [&] { return save.gameValues.cashierHired; };
+        if (!hired() && byVideo) {
+            Where(fmt::format("day {}: hire the cashier through the video", day_.day));
+            AtTheComputer();
+            if (video("HireCashierVideo", hired)) ++day_.offersTaken;
+        } else if (!hired() && kHirePrice <= Money() * kInvestShare) {
             Where(fmt::format("day {}: hire the cashier", day_.day));
             AtTheComputer();
             const std::int64_t before = ToCents(Money());
-            Expect(player_.UseService(where_, video ? "HireCashierVideo" : "HireCashierMoney"));
-            player_.StepFrames(2);
-            if (save.gameValues.cashierHired) {
-                if (video)
-                    ++day_.offersTaken;
-                else
-                    day_.hires += before - ToCents(Money());
-            }
+            Expect(player_.UseService(where_, "HireCashierMoney"));
+            Expect(player_.Await(where_, "the cashier did not come", hired, 2));
+            day_.hires += before - ToCents(Money());
         }
     }
     if (Player::ComputerShown()) Expect(player_.Tap(where_, "CloseBtn", "Header"));
