@@ -62,6 +62,8 @@ constexpr float kWalkOff = 10.0f;
 // The farthest a carton is aimed at from (the aim's ray reaches further, other cartons may not
 // let it).
 constexpr float kReach = 3.0f;
+// The farthest from the bin a carton is thrown into it from.
+constexpr float kBinReach = 2.5f;
 // How far from a block's centre the player stands when it cannot aim at the block from near.
 constexpr float kStepBack = 2.1f;
 constexpr int kLookAttempts = 10;
@@ -274,9 +276,22 @@ bool Player::Tap(std::string_view step, std::string_view name, std::string_view 
     if (!WaitOutAd(step)) return false;
     engine::Button* button = nullptr;
     const auto found = [&] { return (button = TappableButton(name, under)) != nullptr; };
-    if (!Await(step, fmt::format("no button {} to tap", name), found, seconds)) return false;
-    TapButton(*button);
-    return true;
+    if (StepUntil(found, seconds)) {
+        TapButton(*button);
+        return true;
+    }
+    // What a player sees instead: no such button, or one that something covers.
+    std::string seen = "none shows";
+    for (const engine::Button* shown : engine::FindObjectsOfType<engine::Button>()) {
+        if (shown->GetGameObject().Name() != name) continue;
+        if (!under.empty() && !UnderNamed(shown->GetTransform(), under)) continue;
+        const engine::Graphic* top = engine::UiSystem::RaycastTop(engine::UiSystem::ScreenPositionOf(*shown));
+        seen = !shown->IsInteractable() ? "it is not interactable"
+               : top                    ? fmt::format("{} covers it", top->GetGameObject().Name())
+                                        : "an ad covers it";
+    }
+    Fail() << step << ": no button " << name << " to tap after " << seconds << " s (" << seen << ")";
+    return false;
 }
 
 bool Player::Play(std::string_view step, const std::string& script, double seconds) {
@@ -549,9 +564,14 @@ bool Player::BinCarriedCarton(std::string_view step) {
         return false;
     }
     const glm::vec2 binSpot = Floor(bin->GetTransform().Position());
-    std::vector<glm::vec2> path = RouteTo({binSpot.x, 4.0f});
-    path.push_back({binSpot.x, binSpot.y + 1.5f});
-    if (!Walk(step, path)) return false;
+    if (!Walk(step, RouteTo({binSpot.x, 4.0f}))) return false;
+    // Cartons lying by the bin may keep the player off its spot in front; the bin is aimed at
+    // from where the walk stops.
+    const std::string before = failure_;
+    if (!Walk(step, {{binSpot.x, binSpot.y + 1.5f}}) &&
+        glm::distance(Floor(Store().myPlayer->Position()), binSpot) > kBinReach)
+        return false;
+    failure_ = before;
     const engine::Ref<QV_RaycastItem> binTarget(bin->GetComponent<QV_RaycastItem>());
     if (!AimAt(step, *bin, [&] { return Store().detectedItem.Get() == binTarget.Get(); })) return false;
     if (!Tap(step, "ThrowBtn")) return false;
@@ -770,10 +790,11 @@ bool Player::StepBehindCounter(std::string_view step) {
     const engine::Ref<QV_RaycastItem> target(counter->GetComponent<QV_RaycastItem>());
     if (!AimAt(step, *counter, [&] { return store.detectedItem.Get() == target.Get(); })) return false;
     TapAim();
-    if (!Await(
-            step, "the view did not move over the counter",
-            [&] { return store.GameState() == GameStates::CheckOut; }, 2))
+    if (!StepUntil([&] { return store.GameState() == GameStates::CheckOut; }, 2)) {
+        Fail() << step << ": the view did not move over the counter after 2 s (the prompt says \""
+               << TextOf("InstructionTxt") << "\"" << (CarriedCarton() ? ", a carton in the hands)" : ")");
         return false;
+    }
     StepSeconds(0.6);  // the view's glide
     return true;
 }

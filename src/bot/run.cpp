@@ -20,6 +20,7 @@
 #include "platform/services/services.h"
 #include "platform/storage/enum_names.h"
 #include "platform/storage/stored_settings.h"
+#include "platform/ui/text.h"
 #include "shop/shop.h"
 #include "shop/shop_rows.h"
 #include "state/catalogue.h"
@@ -77,6 +78,10 @@ constexpr int kVideoAttempts = 3;
 constexpr double kVideoWait = 3;
 // Game seconds between looks at the chores (cartons to stock, stock to order) while serving.
 constexpr double kChoresEvery = 20;
+// Furniture cartons (and cartons in front of them) handled in one round of chores at most.
+constexpr int kFurnishRounds = 6;
+// Game seconds of the day a round of chores may take at most.
+constexpr double kChoresMargin = 90;
 
 QV_Gameplay* Store() {
     return QV_Gameplay::Instance();
@@ -163,6 +168,12 @@ private:
     static QV_DeliveryBox* FurnitureCartonToPlace();
     /// Each furniture carton that came is carried, unpacked and placed.
     void Furnish();
+    /// After a failed pick-up of `carton`: the carton lying in front of it that takes the aim,
+    /// carried; false (keeping the failure) when there is none.
+    bool CarryTheCartonInFront(const engine::Ref<QV_DeliveryBox>& carton);
+    /// The carried carton put away: a piece of furniture placed, products stocked on the blocks
+    /// that take them, an empty carton binned, the rest thrown down by the deliveries.
+    void PutAwayCarriedCarton();
     /// A lying carton to bin (empty) or to stock (a block takes its products), or null.
     QV_DeliveryBox* NextCartonToHandle();
     bool HasChores();
@@ -175,6 +186,8 @@ private:
     /// Whether the garbage service is due (the chain asks for it, or empty cartons pile up)
     /// and the store's level and energy allow it.
     bool GarbageDue() const;
+    /// The money a services card's terms show ("+ $ 10"), in cents; 0 when they show none.
+    static std::int64_t CardAmount(std::string_view card);
     /// The services tab: the garbage service when due; once a day the free money and free
     /// energy offers and a cashier's hire (through its video or for money), each taken or left
     /// by the seed.
@@ -183,6 +196,9 @@ private:
     void AtTheComputer();
     void OpenStore();
     void ServeUntilTheReport();
+    /// Whether a round of chores fits in what is left of the day: the report comes when the
+    /// day's time is over and its last customer has gone, whatever the player is doing.
+    static bool DayLeftForChores();
     void EndDay();
     void CheckSaveLoadsAgain();
 
@@ -460,29 +476,50 @@ void Session::Restock() {
             } else {
                 ++day_.offersTaken;
             }
-        } else if (!Retry([&] { return carton && player_.CarryCarton(where_, *carton); })) {
-            // Another carton lying in front of it takes the aim: that one is handled first.
-            player_.ClearFailure();
-            if (carton) player_.TurnTo(where_, Player::AimPoint(carton->GetGameObject()));
-            player_.StepFrames(1);
-            const engine::Ref<QV_DeliveryBox> inFront = store.deliveryBox;
-            if (!inFront || inFront.Get() == carton.Get() || Player::CarriedCarton() ||
-                inFront->giftBox == GiftBox::Yes)
-                Expect(false);
-            player_.ClearFailure();
-            player_.TapAim();
-            Expect(player_.Await(
-                where_, "the carton in front is not in the hands",
-                [&] { return inFront && Player::CarriedCarton() == inFront.Get(); }, 2));
+        } else if (!Retry([&] { return carton && player_.CarryCarton(where_, *carton); }) &&
+                   !CarryTheCartonInFront(carton)) {
+            Expect(false);
         }
-        const QV_DeliveryBox* carried = Player::CarriedCarton();
-        if (carried && !carried->ItemList().empty()) Expect(player_.StockCarriedCarton(where_, true));
-        const QV_DeliveryBox* held = Player::CarriedCarton();
-        if (held && held->ItemList().empty())
-            Expect(Retry([&] { return player_.BinCarriedCarton(where_); }));
-        else if (held)
-            ThrowDownByTheDeliveries();
+        PutAwayCarriedCarton();
     }
+}
+
+bool Session::CarryTheCartonInFront(const engine::Ref<QV_DeliveryBox>& carton) {
+    QV_Gameplay& store = *Store();
+    const std::string failure = player_.Failure();
+    player_.ClearFailure();
+    if (carton) player_.TurnTo(where_, Player::AimPoint(carton->GetGameObject()));
+    player_.StepFrames(1);
+    const engine::Ref<QV_DeliveryBox> inFront = store.deliveryBox;
+    if (!inFront || inFront.Get() == carton.Get() || Player::CarriedCarton() ||
+        inFront->giftBox == GiftBox::Yes) {
+        player_.ClearFailure();
+        player_.Fail(failure);
+        return false;
+    }
+    player_.ClearFailure();
+    player_.TapAim();
+    Expect(player_.Await(
+        where_, "the carton in front is not in the hands",
+        [&] { return inFront && Player::CarriedCarton() == inFront.Get(); }, 2));
+    return true;
+}
+
+void Session::PutAwayCarriedCarton() {
+    const QV_DeliveryBox* carried = Player::CarriedCarton();
+    if (carried && carried->IsFurnitureBox()) {
+        if (Player::HasFurnitureSpot())
+            Expect(player_.PlaceCarriedFurniture(where_));
+        else
+            ThrowDownByTheDeliveries();
+        return;
+    }
+    if (carried && !carried->ItemList().empty()) Expect(player_.StockCarriedCarton(where_, true));
+    const QV_DeliveryBox* held = Player::CarriedCarton();
+    if (held && held->ItemList().empty())
+        Expect(Retry([&] { return player_.BinCarriedCarton(where_); }));
+    else if (held)
+        ThrowDownByTheDeliveries();
 }
 
 Session::Purchases Session::PlanPurchases() const {
@@ -609,12 +646,21 @@ QV_DeliveryBox* Session::FurnitureCartonToPlace() {
 
 void Session::Furnish() {
     QV_Gameplay& store = *Store();
-    while (QV_DeliveryBox* box = FurnitureCartonToPlace()) {
+    for (int round = 0; round < kFurnishRounds; ++round) {
+        QV_DeliveryBox* box = FurnitureCartonToPlace();
+        if (!box) return;
         Where(fmt::format("day {}: place furniture {}", day_.day, box->itemID));
         if (store.GameState() == GameStates::CheckOut) Expect(player_.LeaveCounter(where_));
         const engine::Ref<QV_DeliveryBox> carton(box);
-        Expect(Retry([&] { return carton && player_.CarryCarton(where_, *carton); }));
-        Expect(player_.PlaceCarriedFurniture(where_));
+        if (!Retry([&] { return carton && player_.CarryCarton(where_, *carton); })) {
+            // Another carton in front of it takes the aim: that one is put away first. With none
+            // the piece waits for the next round of chores.
+            if (!CarryTheCartonInFront(carton)) {
+                player_.ClearFailure();
+                return;
+            }
+        }
+        PutAwayCarriedCarton();
     }
 }
 
@@ -715,6 +761,18 @@ void Session::AtTheComputer() {
     Expect(Retry([&] { return player_.OpenComputer(where_); }));
 }
 
+std::int64_t Session::CardAmount(std::string_view card) {
+    const engine::GameObject* object = Player::Object(card);
+    const engine::Transform* terms = object ? object->GetTransform().Find("Terms") : nullptr;
+    const engine::Text* text = terms ? terms->GetGameObject().GetComponent<engine::Text>() : nullptr;
+    if (!text) return 0;
+    const std::string shown(text->text);
+    const std::size_t dollar = shown.find('$');
+    const std::size_t digits =
+        dollar == std::string::npos ? dollar : shown.find_first_not_of(' ', dollar + 1);
+    return digits == std::string::npos ? 0 : Player::Cents(shown.substr(digits));
+}
+
 bool Session::GarbageDue() const {
     const SaveData& save = SaveData::Instance();
     if (save.StoreLevel < kGarbageLevel || save.GameEnergy < kGarbageEnergy) return false;
@@ -747,14 +805,19 @@ void Session::Services(bool daily) {
             }
             return false;
         };
-        // A rewarded offer's grant comes while the ad's screen pauses the store, so the money
-        // moves by the grant alone.
+        // The money offer grants what its card says; a sale the cashier makes meanwhile is the
+        // day's income, not the offer's.
         if (Choose()) {
             Where(fmt::format("day {}: the free money", day_.day));
             AtTheComputer();
             const std::int64_t before = ToCents(Money());
-            if (video("FreeCurrency", [&] { return ToCents(Money()) > before; })) {
-                day_.rewarded += ToCents(Money()) - before;
+            std::int64_t grant = 0;
+            const auto granted = [&] {
+                grant = CardAmount("FreeCurrency");
+                return grant > 0 && ToCents(Money()) - before >= grant;
+            };
+            if (video("FreeCurrency", granted)) {
+                day_.rewarded += grant;
                 ++day_.offersTaken;
             }
         }
@@ -774,10 +837,9 @@ void Session::Services(bool daily) {
         } else if (!hired() && kHirePrice <= Money() * kInvestShare) {
             Where(fmt::format("day {}: hire the cashier", day_.day));
             AtTheComputer();
-            const std::int64_t before = ToCents(Money());
             Expect(player_.UseService(where_, "HireCashierMoney"));
             Expect(player_.Await(where_, "the cashier did not come", hired, 2));
-            day_.hires += before - ToCents(Money());
+            day_.hires += CardAmount("HireCashierMoney");
         }
     }
     if (Player::ComputerShown()) Expect(player_.Tap(where_, "CloseBtn", "Header"));
@@ -795,6 +857,12 @@ void Session::OpenStore() {
     }));
 }
 
+bool Session::DayLeftForChores() {
+    const QV_DailyStats* day = QV_DailyStats::Instance();
+    return day && !Store()->daySessionEnded &&
+           day->DaySessionTime() + kChoresMargin < 60.0 * day->daySessionTimeLimit;
+}
+
 void Session::ServeUntilTheReport() {
     const QV_Gameplay& store = *Store();
     Where(fmt::format("day {}: serve until the report", day_.day));
@@ -804,17 +872,23 @@ void Session::ServeUntilTheReport() {
     double nextChores = engine::Time::GameTime() + kChoresEvery;
     while (!ReportShown()) {
         if (engine::Time::GameTime() > limit) throw Fault{where_ + ": no report"};
-        // A hired cashier serves; without one the player goes behind the counter.
-        const bool cashier = SaveData::Instance().gameValues.cashierHired;
-        if (!cashier && store.GameState() != GameStates::CheckOut) {
+        // A hired cashier serves (and finishes the customer it has when the hire ends); without
+        // one the player goes behind the counter.
+        const bool cashier = store.CashierAtCounter();
+        if (!cashier && store.GameState() != GameStates::CheckOut &&
+            (!store.daySessionEnded || !store.checkingCustomer.empty())) {
             Where(fmt::format("day {}: go to the counter", day_.day));
-            Expect(Retry([&] { return player_.StepBehindCounter(where_); }));
+            // The day's report may come up on the way (the last customer gone).
+            if (!Retry([&] { return player_.StepBehindCounter(where_); })) {
+                if (!ReportShown()) Expect(false);
+                player_.ClearFailure();
+            }
             Where(fmt::format("day {}: serve until the report", day_.day));
         } else if (!cashier && !store.checkingCustomer.empty() && store.itemsCount > 0) {
             Where(fmt::format("day {}: serve a customer", day_.day));
             Expect(player_.ServeHead(where_));
             Where(fmt::format("day {}: serve until the report", day_.day));
-        } else if ((cashier || store.checkingCustomer.empty()) && !store.daySessionEnded &&
+        } else if ((cashier || store.checkingCustomer.empty()) && DayLeftForChores() &&
                    engine::Time::GameTime() >= nextChores) {
             // Nobody at the counter: the cartons that came are stocked, and stock is ordered
             // when the shelves run low, then back to the counter.
