@@ -796,12 +796,14 @@ void Session::Services(bool daily) {
     if (daily) {
         // A video offer tapped while no rewarded ad has loaded says so and grants nothing; a
         // player taps again a moment later.
-        const auto video = [this](std::string_view card, const std::function<bool()>& granted) {
+        // `granted` is told the money just before each tap.
+        const auto video = [this](std::string_view card, const std::function<bool(std::int64_t)>& granted) {
             for (int attempt = 0; attempt < kVideoAttempts; ++attempt) {
                 if (attempt > 0) player_.StepSeconds(kVideoWait);
+                const std::int64_t before = ToCents(Money());
                 Expect(player_.UseService(where_, card));
                 player_.StepFrames(2);
-                if (granted()) return true;
+                if (granted(before)) return true;
             }
             return false;
         };
@@ -810,9 +812,8 @@ void Session::Services(bool daily) {
         if (Choose()) {
             Where(fmt::format("day {}: the free money", day_.day));
             AtTheComputer();
-            const std::int64_t before = ToCents(Money());
             std::int64_t grant = 0;
-            const auto granted = [&] {
+            const auto granted = [&](std::int64_t before) {
                 grant = CardAmount("FreeCurrency");
                 return grant > 0 && ToCents(Money()) - before >= grant;
             };
@@ -825,7 +826,8 @@ void Session::Services(bool daily) {
             Where(fmt::format("day {}: the free energy", day_.day));
             AtTheComputer();
             const int before = save.GameEnergy;
-            if (video("FreeEnergy", [&] { return save.GameEnergy > before; })) ++day_.offersTaken;
+            if (video("FreeEnergy", [&](std::int64_t) { return save.GameEnergy > before; }))
+                ++day_.offersTaken;
         }
         // A cashier through the video, or for money when the investment share allows it.
         const bool byVideo = Choose();
@@ -833,7 +835,7 @@ void Session::Services(bool daily) {
         if (!hired() && byVideo) {
             Where(fmt::format("day {}: hire the cashier through the video", day_.day));
             AtTheComputer();
-            if (video("HireCashierVideo", hired)) ++day_.offersTaken;
+            if (video("HireCashierVideo", [&](std::int64_t) { return hired(); })) ++day_.offersTaken;
         } else if (!hired() && kHirePrice <= Money() * kInvestShare) {
             Where(fmt::format("day {}: hire the cashier", day_.day));
             AtTheComputer();
