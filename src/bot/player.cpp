@@ -1,5 +1,6 @@
 #include "bot/player.h"
 
+#include "bot/scene_reads.h"
 #include "effects/ui_animations_manager.h"
 #include "platform/app/screen.h"
 #include "platform/core/engine.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/ui_system.h"
 #include "shop/shop.h"
 #include "shop/shop_rows.h"
+#include "state/catalogue.h"
 #include "state/item_data.h"
 #include "state/save_data.h"
 #include "state/section_data.h"
@@ -60,16 +62,21 @@ constexpr float kWalkOff = 10.0f;
 // The farthest a carton is aimed at from (the aim's ray reaches further, other cartons may not
 // let it).
 constexpr float kReach = 3.0f;
+// The farthest from the bin a carton is thrown into it from.
+constexpr float kBinReach = 2.5f;
+// How far from a block's centre the player stands when it cannot aim at the block from near.
+constexpr float kStepBack = 2.1f;
 constexpr int kLookAttempts = 10;
+// A walk that gains less than this in a stride is blocked; it steps this far aside, at most
+// this many times on the way to one point.
+constexpr float kNoProgress = 0.1f;
+constexpr float kSidestep = 1.0f;
+constexpr int kSidesteps = 2;
 // The most one look stroke drags, in pixels (a stroke stays on the look pad).
 constexpr float kMaxStroke = 250.0f;
 
 QV_Gameplay& Store() {
     return *QV_Gameplay::Instance();
-}
-
-glm::vec2 Floor(glm::vec3 p) {
-    return {p.x, p.z};
 }
 
 // Yaw (degrees about +Y, from +Z towards +X) and elevation (degrees, up positive).
@@ -91,14 +98,6 @@ glm::vec3 AimCentre(const engine::GameObject& target) {
     if (const std::optional<engine::Bounds> bounds = engine::RendererBounds::OfObject(target))
         return bounds->center;
     return target.GetTransform().Position();
-}
-
-bool IsUp(const engine::Ref<engine::GameObject>& object) {
-    return object && object->ActiveInHierarchy();
-}
-
-bool ButtonShown(const engine::Ref<engine::Button>& button) {
-    return button && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable();
 }
 
 // A shown button a tap at its centre reaches: on top of the interface, and no ad's view (the
@@ -277,9 +276,22 @@ bool Player::Tap(std::string_view step, std::string_view name, std::string_view 
     if (!WaitOutAd(step)) return false;
     engine::Button* button = nullptr;
     const auto found = [&] { return (button = TappableButton(name, under)) != nullptr; };
-    if (!Await(step, fmt::format("no button {} to tap", name), found, seconds)) return false;
-    TapButton(*button);
-    return true;
+    if (StepUntil(found, seconds)) {
+        TapButton(*button);
+        return true;
+    }
+    // What a player sees instead: no such button, or one that something covers.
+    std::string seen = "none shows";
+    for (const engine::Button* shown : engine::FindObjectsOfType<engine::Button>()) {
+        if (shown->GetGameObject().Name() != name) continue;
+        if (!under.empty() && !UnderNamed(shown->GetTransform(), under)) continue;
+        const engine::Graphic* top = engine::UiSystem::RaycastTop(engine::UiSystem::ScreenPositionOf(*shown));
+        seen = !shown->IsInteractable() ? "it is not interactable"
+               : top                    ? fmt::format("{} covers it", top->GetGameObject().Name())
+                                        : "an ad covers it";
+    }
+    Fail() << step << ": no button " << name << " to tap after " << seconds << " s (" << seen << ")";
+    return false;
 }
 
 bool Player::Play(std::string_view step, const std::string& script, double seconds) {
@@ -328,6 +340,8 @@ bool Player::DragList(const engine::GameObject& row) {
 
 bool Player::TurnTo(std::string_view step, glm::vec3 point) {
     for (int attempt = 0; attempt < kLookAttempts; ++attempt) {
+        // An ad (after a sale the cashier made, say) stops the store's frames; a player waits it out.
+        if (!WaitOutAd(step)) return false;
         const engine::Camera* camera = engine::Camera::Main();
         const ThirdPersonCamera* look = Store()._ThirdPersonCamera.Get();
         if (!camera || !look) {
@@ -344,7 +358,12 @@ bool Player::TurnTo(std::string_view step, glm::vec3 point) {
         const glm::vec2 stroke = glm::clamp(off / perPixel, -kMaxStroke, kMaxStroke);
         if (!Play(step, fmt::format("drag look {:.2f} {:.2f} 0.1", stroke.x, stroke.y))) return false;
     }
-    Fail() << step << ": the view did not turn to (" << point.x << ", " << point.y << ", " << point.z << ")";
+    const engine::Camera* camera = engine::Camera::Main();
+    const glm::vec3 eye = camera ? camera->GetTransform().Position() : glm::vec3(0);
+    const glm::vec2 view = camera ? YawPitch(camera->GetTransform().Forward()) : glm::vec2(0);
+    Fail() << step << ": the view did not turn to (" << point.x << ", " << point.y << ", " << point.z
+           << ") from (" << eye.x << ", " << eye.y << ", " << eye.z << "), looking " << view.x << "° round, "
+           << view.y << "° up";
     return false;
 }
 
@@ -352,31 +371,45 @@ bool Player::Walk(std::string_view step, const std::vector<glm::vec2>& path, flo
     QV_Gameplay& store = Store();
     const PlayerMovement* legs = store.myPlayer->GetGameObject().GetComponent<PlayerMovement>();
     const float speed = legs ? legs->walkSpeed : 3.0f;
+    // Turns towards a floor point and holds W for as long as the walk there takes.
+    const auto stride = [&](glm::vec2 to, float distance) {
+        const float eyeHeight = store.cameraTransform->Position().y;
+        const std::string before = failure_;
+        if (!TurnTo(step, {to.x, eyeHeight, to.y})) {
+            // Close to the point the view swings round the player's shoulder with every turn
+            // and may not settle, and a push may keep it a little off; a view that leads
+            // near enough is walked along, and a walk that gets nowhere fails as stuck.
+            const glm::vec3 eye = engine::Camera::Main()->GetTransform().Position();
+            const float off = WrapDegrees(YawPitch({to.x - eye.x, 0, to.y - eye.z}).x -
+                                          YawPitch(engine::Camera::Main()->GetTransform().Forward()).x);
+            if (distance > kNearTurn && std::abs(off) > kWalkOff) return false;
+            failure_ = before;
+        }
+        if (!Play(step, fmt::format("key W {:.3f}", std::max(distance / speed, 1.0f / 30.0f)))) return false;
+        StepFrames(1);
+        return true;
+    };
     for (const glm::vec2 to : path) {
+        int sidesteps = 0;
         for (int attempt = 0;; ++attempt) {
             const glm::vec2 at = Floor(store.myPlayer->Position());
             const float distance = glm::distance(at, to);
             if (distance <= within) break;
-            if (attempt >= 4) {
+            if (attempt >= 4 + kSidesteps) {
                 Fail() << step << ": stuck at (" << at.x << ", " << at.y << ") on the way to (" << to.x
                        << ", " << to.y << ")";
                 return false;
             }
-            const float eyeHeight = store.cameraTransform->Position().y;
-            const std::string before = failure_;
-            if (!TurnTo(step, {to.x, eyeHeight, to.y})) {
-                // Close to the point the view swings round the player's shoulder with every turn
-                // and may not settle, and a push may keep it a little off; a view that leads
-                // near enough is walked along, and a walk that gets nowhere fails as stuck.
-                const glm::vec3 eye = engine::Camera::Main()->GetTransform().Position();
-                const float off = WrapDegrees(YawPitch({to.x - eye.x, 0, to.y - eye.z}).x -
-                                              YawPitch(engine::Camera::Main()->GetTransform().Forward()).x);
-                if (distance > kNearTurn && std::abs(off) > kWalkOff) return false;
-                failure_ = before;
+            if (!stride(to, distance)) return false;
+            // Something in the way (a carton, a customer): a step to one side, then on.
+            const glm::vec2 now = Floor(store.myPlayer->Position());
+            if (distance - glm::distance(now, to) < kNoProgress && sidesteps < kSidesteps &&
+                glm::distance(now, to) > 0.01f) {
+                const glm::vec2 ahead = glm::normalize(to - now);
+                const float side = sidesteps % 2 == 0 ? 1.0f : -1.0f;
+                ++sidesteps;
+                if (!stride(now + glm::vec2(-ahead.y, ahead.x) * side * kSidestep, kSidestep)) return false;
             }
-            if (!Play(step, fmt::format("key W {:.3f}", std::max(distance / speed, 1.0f / 30.0f))))
-                return false;
-            StepFrames(1);
         }
     }
     return true;
@@ -492,7 +525,7 @@ bool Player::StockCarriedCarton(std::string_view step, bool whatFits) {
         const glm::vec3 front = piece ? piece->GetTransform().Forward() : glm::vec3(0, 0, -1);
         const glm::vec2 spot = Floor(AimCentre(block->GetGameObject())) + glm::normalize(Floor(front)) * 1.3f;
         if (!Walk(step, RouteTo(spot))) return false;
-        if (!AimAt(step, block->GetGameObject(), [&] {
+        if (!AimAtBlock(step, *block, [&] {
                 return target && store.shelfBlock.Get() == target.Get() &&
                        ButtonShown(store.uiElements.placeBtn);
             }))
@@ -531,9 +564,14 @@ bool Player::BinCarriedCarton(std::string_view step) {
         return false;
     }
     const glm::vec2 binSpot = Floor(bin->GetTransform().Position());
-    std::vector<glm::vec2> path = RouteTo({binSpot.x, 4.0f});
-    path.push_back({binSpot.x, binSpot.y + 1.5f});
-    if (!Walk(step, path)) return false;
+    if (!Walk(step, RouteTo({binSpot.x, 4.0f}))) return false;
+    // Cartons lying by the bin may keep the player off its spot in front; the bin is aimed at
+    // from where the walk stops.
+    const std::string before = failure_;
+    if (!Walk(step, {{binSpot.x, binSpot.y + 1.5f}}) &&
+        glm::distance(Floor(Store().myPlayer->Position()), binSpot) > kBinReach)
+        return false;
+    failure_ = before;
     const engine::Ref<QV_RaycastItem> binTarget(bin->GetComponent<QV_RaycastItem>());
     if (!AimAt(step, *bin, [&] { return Store().detectedItem.Get() == binTarget.Get(); })) return false;
     if (!Tap(step, "ThrowBtn")) return false;
@@ -556,6 +594,40 @@ bool Player::ThrowCarriedCarton(std::string_view step) {
     return true;
 }
 
+bool Player::AimAtBlock(std::string_view step, const QV_ShelfBlock& block,
+                        const std::function<bool()>& armed) {
+    // The line to a block's centre can cross a price tag on a board's front edge, or, looking
+    // down at a low block, the block above it: a player then looks at the block's lower or upper
+    // part, or at the middle or lower part of its open front, and at last steps back to look
+    // from further away.
+    const auto* box = block.GetComponent<engine::BoxCollider>();
+    const QV_ItemsContainer* piece = block.GetComponentInParent<QV_ItemsContainer>();
+    const glm::vec3 front = piece ? piece->GetTransform().Forward() : glm::vec3(0, 0, -1);
+    const std::string before = failure_;
+    for (const float back : {0.0f, kStepBack}) {
+        if (back > 0) {
+            failure_ = before;
+            if (!Walk(step, {Floor(AimCentre(block.GetGameObject())) + glm::normalize(Floor(front)) * back}))
+                return false;
+        }
+        failure_ = before;
+        if (AimAt(step, block.GetGameObject(), armed)) return true;
+        if (!box) continue;
+        const glm::vec3 size = box->size.Get();
+        const glm::vec3 parts[] = {{0, -0.3f * size.y, 0},
+                                   {0, 0.3f * size.y, 0},
+                                   {0, 0, 0.4f * size.z},
+                                   {0, -0.3f * size.y, 0.4f * size.z}};
+        for (const glm::vec3 offset : parts) {
+            failure_ = before;
+            if (AimAt(step, block.GetGameObject(),
+                      block.GetTransform().TransformPoint(box->center.Get() + offset), armed))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool Player::SetPriceOn(std::string_view step, const QV_ShelfBlock& block, float sliderAt) {
     QV_Gameplay& store = Store();
     const QV_ItemsContainer* piece = block.GetComponentInParent<QV_ItemsContainer>();
@@ -563,20 +635,7 @@ bool Player::SetPriceOn(std::string_view step, const QV_ShelfBlock& block, float
     const glm::vec2 spot = Floor(AimCentre(block.GetGameObject())) + glm::normalize(Floor(front)) * 1.3f;
     if (glm::distance(Floor(store.myPlayer->Position()), spot) > 0.3f && !Walk(step, RouteTo(spot)))
         return false;
-    // The line to a block's centre can cross a price tag on a board's front edge (which has no
-    // price button): a player then looks at the block's lower or upper part instead.
-    const auto priceShown = [&] { return ButtonShown(store.uiElements.setPriceBtn); };
-    bool aimed = AimAt(step, block.GetGameObject(), priceShown);
-    if (const auto* box = block.GetComponent<engine::BoxCollider>(); !aimed && box) {
-        for (const float part : {-0.3f, 0.3f}) {
-            ClearFailure();
-            const glm::vec3 offset(0, part * box->size.Get().y, 0);
-            aimed = AimAt(step, block.GetGameObject(),
-                          block.GetTransform().TransformPoint(box->center.Get() + offset), priceShown);
-            if (aimed) break;
-        }
-    }
-    if (!aimed) return false;
+    if (!AimAtBlock(step, block, [&] { return ButtonShown(store.uiElements.setPriceBtn); })) return false;
     if (!Tap(step, "SetPriceBtn")) return false;
     if (!Await(
             step, "the price panel did not open", [&] { return IsUp(store.uiElements.itemPricePanel); }, 2))
@@ -661,13 +720,23 @@ bool Player::BuySection(std::string_view step, int index) {
         [&] { return row && row->sectionData && row->sectionData->isPurchased; }, 2);
 }
 
+bool Player::UseService(std::string_view step, std::string_view card) {
+    if (!OpenTab(step, "ManageTab", "ServicesTab")) return false;
+    if (!Tap(step, "Button", card)) return false;
+    if (StepUntil([] { return engine::AdScreen::IsOpen(); }, 2)) {
+        if (!WaitOutAd(step)) return false;
+        StepSeconds(1);  // the reward and its grant
+    }
+    return true;
+}
+
 bool Player::OrderPack(std::string_view step, int itemID) {
-    QV_Shop* shop = QV_Shop::Instance();
-    if (!OpenTab(step, "OrderTab", "ProductsTab")) return false;
+    const bool furniture = Catalogue::IsFurnitureID(itemID);
+    if (!OpenTab(step, "OrderTab", furniture ? "FurnitureTab" : "ProductsTab")) return false;
     StepFrames(2);
-    engine::Ref<QV_ItemSlot> row;
-    for (const engine::Ref<QV_ItemSlot>& r : shop->itemList)
-        if (r && r->itemData && r->itemData->itemID == itemID) row = r;
+    engine::Ref<QV_OrderSlot> row;
+    for (QV_OrderSlot* r : engine::FindObjectsOfType<QV_OrderSlot>(true))
+        if (r->itemData && r->itemData->itemID == itemID) row = r;
     if (!row) {
         Fail() << step << ": no product row for " << itemID;
         return false;
@@ -721,10 +790,11 @@ bool Player::StepBehindCounter(std::string_view step) {
     const engine::Ref<QV_RaycastItem> target(counter->GetComponent<QV_RaycastItem>());
     if (!AimAt(step, *counter, [&] { return store.detectedItem.Get() == target.Get(); })) return false;
     TapAim();
-    if (!Await(
-            step, "the view did not move over the counter",
-            [&] { return store.GameState() == GameStates::CheckOut; }, 2))
+    if (!StepUntil([&] { return store.GameState() == GameStates::CheckOut; }, 2)) {
+        Fail() << step << ": the view did not move over the counter after 2 s (the prompt says \""
+               << TextOf("InstructionTxt") << "\"" << (CarriedCarton() ? ", a carton in the hands)" : ")");
         return false;
+    }
     StepSeconds(0.6);  // the view's glide
     return true;
 }

@@ -121,8 +121,11 @@ public:
     bool BuyLicence(std::string_view step, int index);
     /// With the computer's screen up: buys the floor section of that index on the sections tab.
     bool BuySection(std::string_view step, int index);
-    /// With the computer's screen up: one pack of the product into the cart on the products
-    /// tab, then Buy, then the cross.
+    /// With the computer's screen up: taps the button of that card on the services tab; when a
+    /// rewarded ad comes up, watches it to its end and its grant.
+    bool UseService(std::string_view step, std::string_view card);
+    /// With the computer's screen up: one pack of the product (or one furniture piece) into the
+    /// cart on the products (or furniture) tab, then Buy, then the cross.
     bool OrderPack(std::string_view step, int itemID);
     /// Walks to the store's sign and taps it.
     bool TapSign(std::string_view step);
@@ -134,6 +137,15 @@ public:
     bool ServeHead(std::string_view step, double seconds = 60);
     /// The checkout button: back to walking.
     bool LeaveCounter(std::string_view step);
+
+    // [SECTION] Furniture (player_furniture.cpp)
+
+    /// Opens the carried furniture carton and places the piece on the first free spot that
+    /// takes it: walks to the spot's front, turns the piece, aims at the spot's floor, waits for
+    /// the green preview and taps Place. A spot whose preview stays red is left for the next.
+    bool PlaceCarriedFurniture(std::string_view step);
+    /// Whether a new piece of furniture has a free spot to stand on.
+    static bool HasFurnitureSpot();
 
     // [SECTION] Reading the store
 
@@ -185,6 +197,8 @@ private:
         std::ostringstream text_;
     };
     FailureText Fail() { return FailureText(failure_); }
+    /// Aims at a shelf block until `armed` holds: at its centre, else at other parts of it.
+    bool AimAtBlock(std::string_view step, const QV_ShelfBlock& block, const std::function<bool()>& armed);
 
     std::function<void()> stepFrame_;
     const std::vector<std::string>& log_;

@@ -18,7 +18,9 @@
 #include "platform/services/ad_screen.h"
 #include "platform/services/ad_views.h"
 #include "platform/services/services.h"
+#include "platform/storage/enum_names.h"
 #include "platform/storage/stored_settings.h"
+#include "platform/ui/text.h"
 #include "shop/shop.h"
 #include "shop/shop_rows.h"
 #include "state/catalogue.h"
@@ -38,6 +40,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -64,8 +67,21 @@ constexpr int kOrdersPerDay = 3;
 // and the least energy kept to try it.
 constexpr float kPriceOnSlider = 0.6f;
 constexpr int kPricingEnergy = 10;
+// The garbage service: what it needs, and the empty cartons that make it worth its energy.
+constexpr int kGarbageLevel = 4;
+constexpr int kGarbageEnergy = 20;
+constexpr int kGarbagePile = 5;
+// The money hire's price (its card reads "$ 150").
+constexpr double kHirePrice = 150;
+// Taps on a video offer while no rewarded ad is ready, and the wait between them.
+constexpr int kVideoAttempts = 3;
+constexpr double kVideoWait = 3;
 // Game seconds between looks at the chores (cartons to stock, stock to order) while serving.
 constexpr double kChoresEvery = 20;
+// Furniture cartons (and cartons in front of them) handled in one round of chores at most.
+constexpr int kFurnishRounds = 6;
+// Game seconds of the day a round of chores may take at most.
+constexpr double kChoresMargin = 90;
 
 QV_Gameplay* Store() {
     return QV_Gameplay::Instance();
@@ -138,12 +154,26 @@ private:
     void PlayDay();
     struct Purchases {
         std::optional<int> licence, section;
+        /// A furniture piece's item.
+        std::optional<int> furniture;
         std::vector<int> orders;
-        bool Empty() const { return !licence && !section && orders.empty(); }
+        bool Empty() const { return !licence && !section && !furniture && orders.empty(); }
     };
-    /// What to buy now, read off the store: the next licence or section when affordable, a pack
-    /// of each product that runs low.
+    /// What to buy now, read off the store: the next licence or section when affordable, a piece
+    /// of furniture the unlocked products need, a pack of each product that runs low.
     Purchases PlanPurchases() const;
+    /// The furniture piece the store needs next, or null: one at a time, while a spot is free.
+    static const QV_ItemData* NeededFurniture();
+    /// A lying furniture carton that has a spot to go to, or null.
+    static QV_DeliveryBox* FurnitureCartonToPlace();
+    /// Each furniture carton that came is carried, unpacked and placed.
+    void Furnish();
+    /// After a failed pick-up of `carton`: the carton lying in front of it that takes the aim,
+    /// carried; false (keeping the failure) when there is none.
+    bool CarryTheCartonInFront(const engine::Ref<QV_DeliveryBox>& carton);
+    /// The carried carton put away: a piece of furniture placed, products stocked on the blocks
+    /// that take them, an empty carton binned, the rest thrown down by the deliveries.
+    void PutAwayCarriedCarton();
     /// A lying carton to bin (empty) or to stock (a block takes its products), or null.
     QV_DeliveryBox* NextCartonToHandle();
     bool HasChores();
@@ -153,8 +183,22 @@ private:
     /// A carried carton that is not empty goes down by the delivery spot.
     void ThrowDownByTheDeliveries();
     void Shop();
+    /// Whether the garbage service is due (the chain asks for it, or empty cartons pile up)
+    /// and the store's level and energy allow it.
+    bool GarbageDue() const;
+    /// The money a services card's terms show ("+ $ 10"), in cents; 0 when they show none.
+    static std::int64_t CardAmount(std::string_view card);
+    /// The services tab: the garbage service when due; once a day the free money and free
+    /// energy offers and a cashier's hire (through its video or for money), each taken or left
+    /// by the seed.
+    void Services(bool daily);
+    /// Opens the computer's screen unless it shows (leaving the counter first).
+    void AtTheComputer();
     void OpenStore();
     void ServeUntilTheReport();
+    /// Whether a round of chores fits in what is left of the day: the report comes when the
+    /// day's time is over and its last customer has gone, whatever the player is doing.
+    static bool DayLeftForChores();
     void EndDay();
     void CheckSaveLoadsAgain();
 
@@ -404,12 +448,11 @@ void Session::BeginDay() {
 
 void Session::PlayDay() {
     Shop();
+    Services(true);
+    Furnish();
     Restock();
     PriceProducts();
     OpenStore();
-    Where(fmt::format("day {}: go to the counter", day_.day));
-    if (Store()->GameState() != GameStates::CheckOut)
-        Expect(Retry([&] { return player_.StepBehindCounter(where_); }));
     ServeUntilTheReport();
 }
 
@@ -433,29 +476,50 @@ void Session::Restock() {
             } else {
                 ++day_.offersTaken;
             }
-        } else if (!Retry([&] { return carton && player_.CarryCarton(where_, *carton); })) {
-            // Another carton lying in front of it takes the aim: that one is handled first.
-            player_.ClearFailure();
-            if (carton) player_.TurnTo(where_, Player::AimPoint(carton->GetGameObject()));
-            player_.StepFrames(1);
-            const engine::Ref<QV_DeliveryBox> inFront = store.deliveryBox;
-            if (!inFront || inFront.Get() == carton.Get() || Player::CarriedCarton() ||
-                inFront->giftBox == GiftBox::Yes)
-                Expect(false);
-            player_.ClearFailure();
-            player_.TapAim();
-            Expect(player_.Await(
-                where_, "the carton in front is not in the hands",
-                [&] { return inFront && Player::CarriedCarton() == inFront.Get(); }, 2));
+        } else if (!Retry([&] { return carton && player_.CarryCarton(where_, *carton); }) &&
+                   !CarryTheCartonInFront(carton)) {
+            Expect(false);
         }
-        const QV_DeliveryBox* carried = Player::CarriedCarton();
-        if (carried && !carried->ItemList().empty()) Expect(player_.StockCarriedCarton(where_, true));
-        const QV_DeliveryBox* held = Player::CarriedCarton();
-        if (held && held->ItemList().empty())
-            Expect(Retry([&] { return player_.BinCarriedCarton(where_); }));
-        else if (held)
-            ThrowDownByTheDeliveries();
+        PutAwayCarriedCarton();
     }
+}
+
+bool Session::CarryTheCartonInFront(const engine::Ref<QV_DeliveryBox>& carton) {
+    QV_Gameplay& store = *Store();
+    const std::string failure = player_.Failure();
+    player_.ClearFailure();
+    if (carton) player_.TurnTo(where_, Player::AimPoint(carton->GetGameObject()));
+    player_.StepFrames(1);
+    const engine::Ref<QV_DeliveryBox> inFront = store.deliveryBox;
+    if (!inFront || inFront.Get() == carton.Get() || Player::CarriedCarton() ||
+        inFront->giftBox == GiftBox::Yes) {
+        player_.ClearFailure();
+        player_.Fail(failure);
+        return false;
+    }
+    player_.ClearFailure();
+    player_.TapAim();
+    Expect(player_.Await(
+        where_, "the carton in front is not in the hands",
+        [&] { return inFront && Player::CarriedCarton() == inFront.Get(); }, 2));
+    return true;
+}
+
+void Session::PutAwayCarriedCarton() {
+    const QV_DeliveryBox* carried = Player::CarriedCarton();
+    if (carried && carried->IsFurnitureBox()) {
+        if (Player::HasFurnitureSpot())
+            Expect(player_.PlaceCarriedFurniture(where_));
+        else
+            ThrowDownByTheDeliveries();
+        return;
+    }
+    if (carried && !carried->ItemList().empty()) Expect(player_.StockCarriedCarton(where_, true));
+    const QV_DeliveryBox* held = Player::CarriedCarton();
+    if (held && held->ItemList().empty())
+        Expect(Retry([&] { return player_.BinCarriedCarton(where_); }));
+    else if (held)
+        ThrowDownByTheDeliveries();
 }
 
 Session::Purchases Session::PlanPurchases() const {
@@ -465,25 +529,36 @@ Session::Purchases Session::PlanPurchases() const {
     Purchases plan;
     std::optional<int>& licence = plan.licence;
     std::optional<int>& section = plan.section;
+    // Each investment takes at most its share of what the ones before it leave.
+    double spent = 0;
     for (std::size_t i = 0; i < shop->linceseList.size(); ++i) {
         const QV_LicenseSlot* row = shop->linceseList[i].Get();
         if (!row || !row->licenseData || row->licenseData->isPurchased) continue;
         if (row->licenseData->requiredLvl <= save.StoreLevel &&
-            row->licenseData->licensePrice <= Money() * kInvestShare)
+            row->licenseData->licensePrice <= Money() * kInvestShare) {
             licence = static_cast<int>(i);
+            spent += row->licenseData->licensePrice;
+        }
         break;
     }
     for (std::size_t i = 0; i < shop->sectionList.size(); ++i) {
         const QV_SectionSlot* row = shop->sectionList[i].Get();
         if (!row || !row->sectionData || row->sectionData->isPurchased) continue;
         if (row->sectionData->requiredLvl <= save.StoreLevel &&
-            row->sectionData->sectionPrice <= Money() * kInvestShare)
+            row->sectionData->sectionPrice <= (Money() - spent) * kInvestShare) {
             section = static_cast<int>(i);
+            spent += row->sectionData->sectionPrice;
+        }
         break;
+    }
+    if (const QV_ItemData* piece = NeededFurniture();
+        piece && piece->unitPrice <= (Money() - spent) * kInvestShare) {
+        plan.furniture = piece->itemID;
+        spent += piece->unitPrice;
     }
     // Products that are low: less than a pack on the shelves and in cartons, and room for one.
     std::vector<int>& orders = plan.orders;
-    double budget = Money() - kOrderReserve;
+    double budget = Money() - kOrderReserve - spent;
     for (const QV_ItemData* product : Catalogue::Instance().Products()) {
         if (static_cast<int>(orders.size()) >= kOrdersPerDay) break;
         if (!product->isUnlocked) continue;
@@ -513,6 +588,82 @@ Session::Purchases Session::PlanPurchases() const {
     return plan;
 }
 
+const QV_ItemData* Session::NeededFurniture() {
+    const QV_Gameplay& store = *Store();
+    // One piece at a time: none while one is on its way, lying or carried.
+    for (const Delivery& line : store.deliveryData)
+        if (line.isFurniture) return nullptr;
+    for (const QV_DeliveryBox* box : engine::FindObjectsOfType<QV_DeliveryBox>())
+        if (box->IsFurnitureBox()) return nullptr;
+    if (store.GameState() == GameStates::AdjustFurniture || !Player::HasFurnitureSpot()) return nullptr;
+    // Per storage kind: the unlocked products no block is kept for, the empty blocks, all blocks.
+    constexpr std::size_t kKinds = engine::EnumCount<ShelfType>();
+    std::array<int, kKinds> homeless{}, empty{}, blocks{};
+    std::vector<int> kept;
+    for (const engine::Ref<QV_ItemsContainer>& piece : store.itemsContainers)
+        if (piece)
+            for (const engine::Ref<QV_ShelfBlock>& block : piece->blocksList) {
+                if (!block) continue;
+                const auto kind = static_cast<std::size_t>(block->shelfType);
+                if (kind >= kKinds) continue;
+                ++blocks[kind];
+                if (block->ItemID() == 0)
+                    ++empty[kind];
+                else
+                    kept.push_back(block->ItemID());
+            }
+    for (const QV_ItemData* product : Catalogue::Instance().Products()) {
+        const auto kind = static_cast<std::size_t>(product->shelfType);
+        if (product->isUnlocked && kind < kKinds &&
+            std::find(kept.begin(), kept.end(), product->itemID) == kept.end())
+            ++homeless[kind];
+    }
+    // A kind the store has no block of at all (a fridge, a freezer) first, then any kind short of
+    // blocks; the chain's furniture order, when nothing is short, takes the cheapest piece.
+    const std::vector<QV_ItemData*>& pieces = Catalogue::Instance().Furniture();
+    const auto pieceFor = [&](bool noBlockYet) -> const QV_ItemData* {
+        for (const QV_ItemData* piece : pieces) {
+            const auto kind = static_cast<std::size_t>(piece->shelfType);
+            if (kind < kKinds && homeless[kind] > empty[kind] && (!noBlockYet || blocks[kind] == 0))
+                return piece;
+        }
+        return nullptr;
+    };
+    if (const QV_ItemData* piece = pieceFor(true)) return piece;
+    if (const QV_ItemData* piece = pieceFor(false)) return piece;
+    if (!Player::AtObjective(ObjectiveType::OrderFurniture) || pieces.empty()) return nullptr;
+    return *std::min_element(pieces.begin(), pieces.end(), [](const QV_ItemData* a, const QV_ItemData* b) {
+        return a->unitPrice < b->unitPrice;
+    });
+}
+
+QV_DeliveryBox* Session::FurnitureCartonToPlace() {
+    if (!Player::HasFurnitureSpot()) return nullptr;
+    for (QV_DeliveryBox* box : Player::LyingCartons())
+        if (box->IsFurnitureBox() && box->giftBox != GiftBox::Yes) return box;
+    return nullptr;
+}
+
+void Session::Furnish() {
+    QV_Gameplay& store = *Store();
+    for (int round = 0; round < kFurnishRounds; ++round) {
+        QV_DeliveryBox* box = FurnitureCartonToPlace();
+        if (!box) return;
+        Where(fmt::format("day {}: place furniture {}", day_.day, box->itemID));
+        if (store.GameState() == GameStates::CheckOut) Expect(player_.LeaveCounter(where_));
+        const engine::Ref<QV_DeliveryBox> carton(box);
+        if (!Retry([&] { return carton && player_.CarryCarton(where_, *carton); })) {
+            // Another carton in front of it takes the aim: that one is put away first. With none
+            // the piece waits for the next round of chores.
+            if (!CarryTheCartonInFront(carton)) {
+                player_.ClearFailure();
+                return;
+            }
+        }
+        PutAwayCarriedCarton();
+    }
+}
+
 QV_DeliveryBox* Session::NextCartonToHandle() {
     for (auto* list : {&takenGifts_, &declinedGifts_})
         std::erase_if(*list, [](const engine::Ref<QV_DeliveryBox>& box) { return !box; });
@@ -535,7 +686,7 @@ QV_DeliveryBox* Session::NextCartonToHandle() {
 }
 
 bool Session::HasChores() {
-    if (NextCartonToHandle() || !PlanPurchases().Empty()) return true;
+    if (FurnitureCartonToPlace() || NextCartonToHandle() || !PlanPurchases().Empty()) return true;
     if (SaveData::Instance().GameEnergy < kPricingEnergy) return false;
     for (const engine::Ref<QV_ItemsContainer>& piece : Store()->itemsContainers)
         if (piece)
@@ -591,10 +742,107 @@ void Session::Shop() {
         Where(fmt::format("day {}: buy section {}", day_.day, *section));
         Expect(player_.BuySection(where_, *section));
     }
+    if (plan.furniture) {
+        Where(fmt::format("day {}: order furniture {}", day_.day, *plan.furniture));
+        if (!Player::ComputerShown()) Expect(Retry([&] { return player_.OpenComputer(where_); }));
+        Expect(player_.OrderPack(where_, *plan.furniture));
+    }
     for (const int itemID : plan.orders) {
         Where(fmt::format("day {}: order product {}", day_.day, itemID));
         if (!Player::ComputerShown()) Expect(Retry([&] { return player_.OpenComputer(where_); }));
         Expect(player_.OrderPack(where_, itemID));
+    }
+    if (Player::ComputerShown()) Expect(player_.Tap(where_, "CloseBtn", "Header"));
+}
+
+void Session::AtTheComputer() {
+    if (Player::ComputerShown()) return;
+    if (Store()->GameState() == GameStates::CheckOut) Expect(player_.LeaveCounter(where_));
+    Expect(Retry([&] { return player_.OpenComputer(where_); }));
+}
+
+std::int64_t Session::CardAmount(std::string_view card) {
+    const engine::GameObject* object = Player::Object(card);
+    const engine::Transform* terms = object ? object->GetTransform().Find("Terms") : nullptr;
+    const engine::Text* text = terms ? terms->GetGameObject().GetComponent<engine::Text>() : nullptr;
+    if (!text) return 0;
+    const std::string shown(text->text);
+    const std::size_t dollar = shown.find('$');
+    const std::size_t digits =
+        dollar == std::string::npos ? dollar : shown.find_first_not_of(' ', dollar + 1);
+    return digits == std::string::npos ? 0 : Player::Cents(shown.substr(digits));
+}
+
+bool Session::GarbageDue() const {
+    const SaveData& save = SaveData::Instance();
+    if (save.StoreLevel < kGarbageLevel || save.GameEnergy < kGarbageEnergy) return false;
+    if (Player::AtObjective(ObjectiveType::GarbageService)) return true;
+    int empty = 0;
+    for (const QV_DeliveryBox* box : Player::LyingCartons())
+        if (!box->IsFurnitureBox() && box->ItemList().empty()) ++empty;
+    return empty >= kGarbagePile;
+}
+
+void Session::Services(bool daily) {
+    SaveData& save = SaveData::Instance();
+    if (GarbageDue()) {
+        Where(fmt::format("day {}: the garbage service", day_.day));
+        AtTheComputer();
+        const int energy = save.GameEnergy;
+        Expect(player_.UseService(where_, "GarbageService"));
+        Expect(player_.Await(
+            where_, "the garbage service took no energy", [&] { return save.GameEnergy < energy; }, 2));
+    }
+    if (daily) {
+        // A video offer tapped while no rewarded ad has loaded says so and grants nothing; a
+        // player taps again a moment later.
+        // `granted` is told the money just before each tap.
+        const auto video = [this](std::string_view card, const std::function<bool(std::int64_t)>& granted) {
+            for (int attempt = 0; attempt < kVideoAttempts; ++attempt) {
+                if (attempt > 0) player_.StepSeconds(kVideoWait);
+                const std::int64_t before = ToCents(Money());
+                Expect(player_.UseService(where_, card));
+                player_.StepFrames(2);
+                if (granted(before)) return true;
+            }
+            return false;
+        };
+        // The money offer grants what its card says; a sale the cashier makes meanwhile is the
+        // day's income, not the offer's.
+        if (Choose()) {
+            Where(fmt::format("day {}: the free money", day_.day));
+            AtTheComputer();
+            std::int64_t grant = 0;
+            const auto granted = [&](std::int64_t before) {
+                grant = CardAmount("FreeCurrency");
+                return grant > 0 && ToCents(Money()) - before >= grant;
+            };
+            if (video("FreeCurrency", granted)) {
+                day_.rewarded += grant;
+                ++day_.offersTaken;
+            }
+        }
+        if (Choose()) {
+            Where(fmt::format("day {}: the free energy", day_.day));
+            AtTheComputer();
+            const int before = save.GameEnergy;
+            if (video("FreeEnergy", [&](std::int64_t) { return save.GameEnergy > before; }))
+                ++day_.offersTaken;
+        }
+        // A cashier through the video, or for money when the investment share allows it.
+        const bool byVideo = Choose();
+        const auto hired = [&] { return save.gameValues.cashierHired; };
+        if (!hired() && byVideo) {
+            Where(fmt::format("day {}: hire the cashier through the video", day_.day));
+            AtTheComputer();
+            if (video("HireCashierVideo", [&](std::int64_t) { return hired(); })) ++day_.offersTaken;
+        } else if (!hired() && kHirePrice <= Money() * kInvestShare) {
+            Where(fmt::format("day {}: hire the cashier", day_.day));
+            AtTheComputer();
+            Expect(player_.UseService(where_, "HireCashierMoney"));
+            Expect(player_.Await(where_, "the cashier did not come", hired, 2));
+            day_.hires += CardAmount("HireCashierMoney");
+        }
     }
     if (Player::ComputerShown()) Expect(player_.Tap(where_, "CloseBtn", "Header"));
 }
@@ -611,6 +859,12 @@ void Session::OpenStore() {
     }));
 }
 
+bool Session::DayLeftForChores() {
+    const QV_DailyStats* day = QV_DailyStats::Instance();
+    return day && !Store()->daySessionEnded &&
+           day->DaySessionTime() + kChoresMargin < 60.0 * day->daySessionTimeLimit;
+}
+
 void Session::ServeUntilTheReport() {
     const QV_Gameplay& store = *Store();
     Where(fmt::format("day {}: serve until the report", day_.day));
@@ -620,22 +874,33 @@ void Session::ServeUntilTheReport() {
     double nextChores = engine::Time::GameTime() + kChoresEvery;
     while (!ReportShown()) {
         if (engine::Time::GameTime() > limit) throw Fault{where_ + ": no report"};
-        if (!store.checkingCustomer.empty() && store.itemsCount > 0) {
+        // A hired cashier serves (and finishes the customer it has when the hire ends); without
+        // one the player goes behind the counter.
+        const bool cashier = store.CashierAtCounter();
+        if (!cashier && store.GameState() != GameStates::CheckOut &&
+            (!store.daySessionEnded || !store.checkingCustomer.empty())) {
+            Where(fmt::format("day {}: go to the counter", day_.day));
+            // The day's report may come up on the way (the last customer gone).
+            if (!Retry([&] { return player_.StepBehindCounter(where_); })) {
+                if (!ReportShown()) Expect(false);
+                player_.ClearFailure();
+            }
+            Where(fmt::format("day {}: serve until the report", day_.day));
+        } else if (!cashier && !store.checkingCustomer.empty() && store.itemsCount > 0) {
             Where(fmt::format("day {}: serve a customer", day_.day));
             Expect(player_.ServeHead(where_));
             Where(fmt::format("day {}: serve until the report", day_.day));
-        } else if (store.checkingCustomer.empty() && !store.daySessionEnded &&
+        } else if ((cashier || store.checkingCustomer.empty()) && DayLeftForChores() &&
                    engine::Time::GameTime() >= nextChores) {
             // Nobody at the counter: the cartons that came are stocked, and stock is ordered
             // when the shelves run low, then back to the counter.
             nextChores = engine::Time::GameTime() + kChoresEvery;
-            if (HasChores()) {
+            if (HasChores() || GarbageDue()) {
                 Shop();
+                Services(false);
+                Furnish();
                 Restock();
                 PriceProducts();
-                Where(fmt::format("day {}: back to the counter", day_.day));
-                if (store.GameState() != GameStates::CheckOut)
-                    Expect(Retry([&] { return player_.StepBehindCounter(where_); }));
                 Where(fmt::format("day {}: serve until the report", day_.day));
             }
         } else {

@@ -47,6 +47,8 @@ constexpr glm::vec4 kBuyColour{0.2f, 0.65f, 0.3f, 1};
 constexpr glm::vec4 kResetColour{0.75f, 0.38f, 0.2f, 1};
 constexpr glm::vec4 kDiscountColour{0.85f, 0.65f, 0.1f, 1};
 constexpr float kListSpacing = 20;
+// The height a banner takes at the bottom of the screen (50 of a landscape phone's 400 points).
+constexpr float kBannerRoom = 1080.0f * 50 / 400;
 /// The tab area below the header and the tab bars.
 constexpr float kTabsTop = 230, kTabsBottom = 20;
 constexpr float kCartWidth = 620;
@@ -98,7 +100,9 @@ RectTransform& ScrollList(RectTransform& area, int columns, glm::vec2 cell) {
     auto* grid = content->GetGameObject().AddComponent<GridLayoutGroup>();
     grid->cellSize = cell;
     grid->spacing = glm::vec2(kListSpacing);
-    grid->padding = RectOffset{kListSpacing / 2, kListSpacing / 2, kListSpacing / 2, kListSpacing / 2};
+    // The last row scrolls up clear of the banner at the bottom of the screen.
+    grid->padding =
+        RectOffset{kListSpacing / 2, kListSpacing / 2, kListSpacing / 2, kListSpacing / 2 + kBannerRoom};
     grid->constraint = GridConstraint::FixedColumnCount;
     grid->constraintCount = columns;
     grid->childAlignment = TextAnchor::UpperCenter;
