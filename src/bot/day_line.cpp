@@ -22,10 +22,11 @@ std::string ToJson(const DayLine& d) {
         "},"
         "\"income\":{},\"supplyCost\":{},\"tax\":{},\"taxRefund\":{},\"rewarded\":{},\"hires\":{},\"profit\":"
         "{},"
-        "\"storeLevel\":{},\"objectiveIndex\":{},\"deliveries\":{},\"offersTaken\":{}}}",
+        "\"storeLevel\":{},\"objectiveIndex\":{},\"deliveries\":{},\"offersTaken\":{},\"passedOver\":{}}}",
         d.day, Amount(d.moneyStart), Amount(d.moneyEnd), d.customers, d.served, d.productsNotFound,
         Amount(d.income), Amount(d.supplyCost), Amount(d.tax), Amount(d.taxRefund), Amount(d.rewarded),
-        Amount(d.hires), Amount(d.profit), d.storeLevel, d.objectiveIndex, d.deliveries, d.offersTaken);
+        Amount(d.hires), Amount(d.profit), d.storeLevel, d.objectiveIndex, d.deliveries, d.offersTaken,
+        d.passedOver);
 }
 
 }  // namespace bot

@@ -23,6 +23,8 @@ struct DayLine {
     std::int64_t tax = 0, taxRefund = 0;
     std::int64_t profit = 0;
     int storeLevel = 0, objectiveIndex = 0, deliveries = 0, offersTaken = 0;
+    /// Cartons and shelf blocks the bot could not get at that day (left for the next).
+    int passedOver = 0;
 
     /// The money the day should end with: start + payments + rewards - costs - tax + refund.
     std::int64_t ExpectedEnd() const {

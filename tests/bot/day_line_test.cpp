@@ -59,7 +59,7 @@ TEST(DayLineTest, IsOneJsonObjectWithTheFieldsInOrder) {
     EXPECT_EQ(keys, (std::vector<std::string>{"day", "moneyStart", "moneyEnd", "customers", "served",
                                               "productsNotFound", "income", "supplyCost", "tax", "taxRefund",
                                               "rewarded", "hires", "profit", "storeLevel", "objectiveIndex",
-                                              "deliveries", "offersTaken"}));
+                                              "deliveries", "offersTaken", "passedOver"}));
     EXPECT_EQ(parsed["day"], 3);
     EXPECT_DOUBLE_EQ(parsed["moneyStart"].get<double>(), 10.35);
     EXPECT_DOUBLE_EQ(parsed["moneyEnd"].get<double>(), -0.05);
