@@ -14,6 +14,8 @@
 #include <cmath>
 #include <optional>
 
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -81,11 +83,17 @@ void Watch() {
 void PausedStep(double) {
     Watch();
     if (!State().ad) return;
-    // Taps while the ad is up are the ad's; no frame after it sees them.
-    for (const InputState::QueuedPointer& event : Input::TakeQueuedPointers())
-        if (event.kind == InputState::QueuedPointer::Down && !event.secondary &&
-            AdScreen::Tap(event.position))
-            if (!State().ad) break;
+    // Taps while the ad is up are the ad's; no frame after it sees them. A finger lifted meanwhile
+    // still lifts in the game: one held since before the ad (on the look pad, say) would else
+    // stay down in it for good. A lift of a finger the game never had is ignored there.
+    std::vector<InputState::QueuedPointer> lifts;
+    for (const InputState::QueuedPointer& event : Input::TakeQueuedPointers()) {
+        if (event.kind == InputState::QueuedPointer::Up)
+            lifts.push_back(event);
+        else if (State().ad && event.kind == InputState::QueuedPointer::Down && !event.secondary)
+            AdScreen::Tap(event.position);
+    }
+    for (const InputState::QueuedPointer& lift : lifts) Input::QueuePointerUp(lift.position, lift.id);
     if (State().ad && State().autoClose && AdScreen::CanClose()) AdScreen::Close();
 }
 

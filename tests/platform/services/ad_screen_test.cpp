@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/headless_loop.h"
 #include "platform/input/input.h"
+#include "platform/input/touch_pad.h"
 #include "platform/ui/ui.h"
 #include "support/ads_fixture.h"
 #include "support/pause_watcher.h"
@@ -183,6 +184,38 @@ TEST_F(AdScreenTest, TapsGoToTheAdNotToTheGameUnderIt) {
     StepFrames(10);
     EXPECT_EQ(Count("clicked inter"), 2);
     EXPECT_EQ(gameClicks, 0);
+}
+
+// A finger held on the look pad when an ad comes up and lifted while the ad is up is lifted in
+// the game too, so the pad takes the next finger once the ad has gone.
+TEST_F(AdScreenTest, AFingerLiftedWhileTheAdIsUpIsLiftedInTheGame) {
+    AdScreen::SetAutoClose(false);
+    engine::Canvas* canvas = engine::Canvas::Create("HUD");
+    engine::RectTransform* area = engine::RectTransform::Create("LookPad", canvas->GetRectTransform());
+    area->SetAnchors({0, 0}, {1, 1});
+    area->GetGameObject().AddComponent<engine::Image>();
+    auto* pad = area->GetGameObject().AddComponent<engine::TouchPad>();
+    engine::Input::QueuePointerDown({200, 200}, 7);
+    StepFrames(1);
+    ASSERT_TRUE(pad->IsPressed());
+    ShowInAFrame(AdFormat::Interstitial, kInterstitial);
+    engine::Input::QueuePointerUp({200, 200}, 7);
+    StepFrames(1);
+    StepSeconds(5);
+    const engine::ScreenRect button = AdScreen::Layout().closeButton;
+    const glm::vec2 onButton{button.x + button.width / 2, button.y + button.height / 2};
+    engine::Input::QueuePointerDown(onButton, 8);
+    StepFrames(1);
+    engine::Input::QueuePointerUp(onButton, 8);
+    StepFrames(2);
+    ASSERT_FALSE(AdScreen::IsOpen());
+    EXPECT_FALSE(pad->IsPressed()) << "the finger lifted during the ad still holds the pad";
+
+    engine::Input::QueuePointerDown({300, 200}, 9);
+    StepFrames(1);
+    engine::Input::QueuePointerMove({320, 200}, 9);
+    StepFrames(1);
+    EXPECT_EQ(pad->Delta(), glm::vec2(20, 0));
 }
 
 TEST_F(AdScreenTest, OverAGameInTheBackgroundItResumesOnlyOnceBothAreBack) {
