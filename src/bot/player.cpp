@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
+#include "platform/math/rotation.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer_bounds.h"
@@ -77,18 +78,6 @@ constexpr float kMaxStroke = 250.0f;
 
 QV_Gameplay& Store() {
     return *QV_Gameplay::Instance();
-}
-
-// Yaw (degrees about +Y, from +Z towards +X) and elevation (degrees, up positive).
-glm::vec2 YawPitch(glm::vec3 direction) {
-    direction = glm::normalize(direction);
-    return {glm::degrees(std::atan2(direction.x, direction.z)),
-            glm::degrees(std::asin(std::clamp(direction.y, -1.0f, 1.0f)))};
-}
-
-float WrapDegrees(float angle) {
-    angle = std::fmod(angle + 180.0f, 360.0f);
-    return (angle < 0 ? angle + 360.0f : angle) - 180.0f;
 }
 
 // The point the aim meets on an object: its collider's centre, else its renderers'.
@@ -349,9 +338,9 @@ bool Player::TurnTo(std::string_view step, glm::vec3 point) {
             return false;
         }
         const engine::Transform& eye = camera->GetTransform();
-        const glm::vec2 view = YawPitch(eye.Forward());
-        const glm::vec2 wanted = YawPitch(point - eye.Position());
-        const glm::vec2 off{WrapDegrees(wanted.x - view.x), wanted.y - view.y};
+        const glm::vec2 view = engine::YawPitch(eye.Forward());
+        const glm::vec2 wanted = engine::YawPitch(point - eye.Position());
+        const glm::vec2 off{engine::WrapDegrees(wanted.x - view.x), wanted.y - view.y};
         if (std::abs(off.x) <= kLookTolerance && std::abs(off.y) <= kLookTolerance) return true;
         // Dragging right turns right; dragging up looks up.
         const float perPixel = look->degreesPerPixel * look->sensitivity;
@@ -360,7 +349,7 @@ bool Player::TurnTo(std::string_view step, glm::vec3 point) {
     }
     const engine::Camera* camera = engine::Camera::Main();
     const glm::vec3 eye = camera ? camera->GetTransform().Position() : glm::vec3(0);
-    const glm::vec2 view = camera ? YawPitch(camera->GetTransform().Forward()) : glm::vec2(0);
+    const glm::vec2 view = camera ? engine::YawPitch(camera->GetTransform().Forward()) : glm::vec2(0);
     Fail() << step << ": the view did not turn to (" << point.x << ", " << point.y << ", " << point.z
            << ") from (" << eye.x << ", " << eye.y << ", " << eye.z << "), looking " << view.x << "° round, "
            << view.y << "° up";
@@ -380,8 +369,9 @@ bool Player::Walk(std::string_view step, const std::vector<glm::vec2>& path, flo
             // and may not settle, and a push may keep it a little off; a view that leads
             // near enough is walked along, and a walk that gets nowhere fails as stuck.
             const glm::vec3 eye = engine::Camera::Main()->GetTransform().Position();
-            const float off = WrapDegrees(YawPitch({to.x - eye.x, 0, to.y - eye.z}).x -
-                                          YawPitch(engine::Camera::Main()->GetTransform().Forward()).x);
+            const float off =
+                engine::WrapDegrees(engine::YawPitch({to.x - eye.x, 0, to.y - eye.z}).x -
+                                    engine::YawPitch(engine::Camera::Main()->GetTransform().Forward()).x);
             if (distance > kNearTurn && std::abs(off) > kWalkOff) return false;
             failure_ = before;
         }
@@ -680,6 +670,18 @@ bool Player::OpenTab(std::string_view step, std::string_view page, std::string_v
     return Tap(step, tab);
 }
 
+bool Player::TapListButton(std::string_view step, std::string_view what,
+                           const engine::Ref<engine::Button>& button) {
+    if (!button) return Fail(fmt::format("{}: {} is missing", step, what));
+    const auto reachable = [&] { return Reachable(button); };
+    // Further down the list the row is scrolled up into view with drags on the list.
+    for (int drag = 0; drag < 20 && !reachable(); ++drag)
+        if (!DragList(button->GetGameObject())) return false;
+    if (!Await(step, fmt::format("{} is not reachable", what), reachable, 2)) return false;
+    TapButton(*button);
+    return true;
+}
+
 bool Player::BuyLicence(std::string_view step, int index) {
     QV_Shop* shop = QV_Shop::Instance();
     if (!OpenTab(step, "ManageTab", "LicensesTab")) return false;
@@ -689,13 +691,7 @@ bool Player::BuyLicence(std::string_view step, int index) {
         return false;
     }
     const engine::Ref<QV_LicenseSlot> row = shop->linceseList[static_cast<std::size_t>(index)];
-    const engine::Ref<engine::Button> buy = row->purchaseBtn;
-    const auto reachable = [&] { return Reachable(buy); };
-    // Further down the list the row is scrolled up into view with drags on the list.
-    for (int drag = 0; drag < 20 && ButtonShown(buy) && !reachable(); ++drag)
-        if (!DragList(buy->GetGameObject())) return false;
-    if (!Await(step, "the licence's Buy is not reachable", reachable, 2)) return false;
-    TapButton(*buy);
+    if (!TapListButton(step, "the licence's Buy", row->purchaseBtn)) return false;
     return Await(
         step, "the licence was not bought", [&] { return shop->LicensePurchased(index); }, 2);
 }
@@ -709,12 +705,7 @@ bool Player::BuySection(std::string_view step, int index) {
         return false;
     }
     const engine::Ref<QV_SectionSlot> row = shop->sectionList[static_cast<std::size_t>(index)];
-    const engine::Ref<engine::Button> buy = row->purchaseBtn;
-    const auto reachable = [&] { return Reachable(buy); };
-    for (int drag = 0; drag < 20 && !reachable(); ++drag)
-        if (!DragList(buy->GetGameObject())) return false;
-    if (!Await(step, "the section's Buy is not reachable", reachable, 2)) return false;
-    TapButton(*buy);
+    if (!TapListButton(step, "the section's Buy", row->purchaseBtn)) return false;
     return Await(
         step, "the section was not bought",
         [&] { return row && row->sectionData && row->sectionData->isPurchased; }, 2);
@@ -741,14 +732,8 @@ bool Player::OrderPack(std::string_view step, int itemID) {
         Fail() << step << ": no product row for " << itemID;
         return false;
     }
-    const engine::Ref<engine::Button> add = row->cartBtn;
-    const auto reachable = [&] { return Reachable(add); };
-    // Further down the list the row is scrolled up into view with drags on the list.
-    for (int drag = 0; drag < 20 && !reachable(); ++drag)
-        if (!DragList(add->GetGameObject())) return false;
-    if (!Await(step, "the product's Add to cart is not reachable", reachable, 2)) return false;
     const float before = SaveData::Instance().GameCurrency;
-    TapButton(*add);
+    if (!TapListButton(step, "the product's Add to cart", row->cartBtn)) return false;
     if (!Tap(step, "BuyBtn")) return false;
     if (!Await(
             step, "the cart was not paid", [&] { return SaveData::Instance().GameCurrency < before; }, 2))

@@ -8,6 +8,7 @@
 // The player steps frames itself through the step function it is given, so the bot and the
 // tests' fixtures decide what else a frame does (move the wall clock, watch for faults).
 
+#include "platform/core/ref.h"
 #include "store/objectives/game_objectives.h"
 
 #include <glm/vec2.hpp>
@@ -80,6 +81,10 @@ public:
     bool Play(std::string_view step, const std::string& script, double seconds = 30);
     /// Drags the scroll list that holds `row` up by half its height, so the rows below come up.
     bool DragList(const engine::GameObject& row);
+    /// Scrolls a computer list until the button of one of its rows can be tapped (on top, clear
+    /// of the banner), then taps it; `what` names it in a failure.
+    bool TapListButton(std::string_view step, std::string_view what,
+                       const engine::Ref<engine::Button>& button);
     /// Drags the look pad until the view's centre points at `point` (within half a degree).
     bool TurnTo(std::string_view step, glm::vec3 point);
     /// Turns towards each floor point in turn (level) and holds W until the player stands

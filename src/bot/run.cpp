@@ -7,6 +7,7 @@
 #include "bot/player.h"
 #include "bot/watch.h"
 #include "content/assets.h"
+#include "content/run_state.h"
 #include "content/scenes.h"
 #include "platform/app/date_time.h"
 #include "platform/app/log.h"
@@ -56,14 +57,6 @@
 namespace bot {
 namespace {
 
-// The run's singletons back at their defaults, as at the start of a process.
-void ResetRunState() {
-    engine::StoredSettings::ResetShared();
-    SaveData::ResetForTests();
-    GameManager::ResetForTests();
-    LogEvents::ResetForTests();
-}
-
 void InstallEngine() {
     engine::PointerDispatch::Install();
     engine::AdViews::Install();
@@ -91,7 +84,7 @@ bool Session::StartEngine(std::string& error) {
 
 void Session::StopEngine() {
     context_.reset();
-    ResetRunState();
+    content::ResetRunState();
     Catalogue::ResetForTests();
 }
 

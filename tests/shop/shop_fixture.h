@@ -9,6 +9,8 @@
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/core/context.h"
 #include "platform/core/engine.h"
+#include "platform/services/ad_views.h"
+#include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "shop/shop.h"
@@ -28,6 +30,17 @@
 #include <vector>
 
 namespace testsupport {
+
+/// Where the banner at the bottom of the screen is: the shown one, else where one would show.
+inline engine::ScreenRect BannerRect() {
+    engine::SimulatedAdMediation::ViewState banner;
+    banner.format = engine::AdFormat::Banner;
+    banner.position = engine::AdViewPosition::BottomCenter;
+    banner.width = 325;
+    for (const auto& [unit, view] : engine::Services::SimulatedAds().Views())
+        if (view.format == engine::AdFormat::Banner) banner = view;
+    return engine::AdViews::RectOf(banner);
+}
 
 class ShopTest : public StoreTest {
 protected:

@@ -3,8 +3,6 @@
 
 #include "shop_fixture.h"
 
-#include "platform/services/ad_views.h"
-#include "platform/services/services.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 
@@ -23,13 +21,7 @@ TEST_F(ShopListEndsTest, TheLastRowsCartButtonScrollsClearOfTheBanner) {
     const Case cases[] = {{1, catalogue.Products().back()->itemID},
                           {2, catalogue.Furniture().back()->itemID}};
     StartShop(1);
-    engine::SimulatedAdMediation::ViewState banner;
-    banner.format = engine::AdFormat::Banner;
-    banner.position = engine::AdViewPosition::BottomCenter;
-    banner.width = 325;
-    for (const auto& [unit, view] : engine::Services::SimulatedAds().Views())
-        if (view.format == engine::AdFormat::Banner) banner = view;
-    const engine::ScreenRect ad = engine::AdViews::RectOf(banner);
+    const engine::ScreenRect ad = testsupport::BannerRect();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.itemID);
         shop->ShowPanel(c.tab);

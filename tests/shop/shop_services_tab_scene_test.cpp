@@ -3,8 +3,6 @@
 
 #include "shop_fixture.h"
 
-#include "platform/services/ad_views.h"
-#include "platform/services/services.h"
 #include "platform/ui/rect_transform.h"
 
 namespace {
@@ -16,13 +14,7 @@ class ShopServicesTabTest : public ShopTest {};
 TEST_F(ShopServicesTabTest, EveryCardsButtonStandsClearOfTheBanner) {
     StartShop(5);
     StepFrames(2);
-    engine::SimulatedAdMediation::ViewState banner;
-    banner.format = engine::AdFormat::Banner;
-    banner.position = engine::AdViewPosition::BottomCenter;
-    banner.width = 325;
-    for (const auto& [unit, view] : engine::Services::SimulatedAds().Views())
-        if (view.format == engine::AdFormat::Banner) banner = view;
-    const engine::ScreenRect ad = engine::AdViews::RectOf(banner);
+    const engine::ScreenRect ad = testsupport::BannerRect();
     for (const char* card : {"GarbageService", "HireCashierEnergy", "HireCashierMoney", "HireCashierVideo",
                              "FreeCurrency", "FreeEnergy"}) {
         SCOPED_TRACE(card);

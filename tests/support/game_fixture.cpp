@@ -1,22 +1,11 @@
 #include "support/game_fixture.h"
 
-#include "analytics/log_events.h"
+#include "content/run_state.h"
 #include "content/scenes.h"
-#include "platform/storage/stored_settings.h"
-#include "state/game_manager.h"
-#include "state/save_data.h"
 
 namespace testsupport {
-namespace {
 
-void ResetRunState() {
-    engine::StoredSettings::ResetShared();
-    SaveData::ResetForTests();
-    GameManager::ResetForTests();
-    LogEvents::ResetForTests();
-}
-
-}  // namespace
+using content::ResetRunState;
 
 void GameTest::SetUp() {
     EngineTest::SetUp();

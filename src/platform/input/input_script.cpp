@@ -12,6 +12,7 @@
 #include "platform/core/transform.h"
 #include "platform/input/on_screen_joystick.h"
 #include "platform/input/touch_pad.h"
+#include "platform/math/rotation.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer_bounds.h"
@@ -298,18 +299,6 @@ std::optional<glm::vec2> GripPoint(const TouchPad& pad, glm::vec2 stroke) {
             if (closer(slot, p)) slot = p;
         }
     return best ? best : bestTapping;
-}
-
-// Yaw (degrees about +Y, from +Z towards +X) and pitch (degrees, up positive) of a direction.
-glm::vec2 YawPitch(glm::vec3 direction) {
-    direction = glm::normalize(direction);
-    return {glm::degrees(std::atan2(direction.x, direction.z)),
-            glm::degrees(std::asin(std::clamp(direction.y, -1.0f, 1.0f)))};
-}
-
-float WrapDegrees(float angle) {
-    angle = std::fmod(angle + 180.0f, 360.0f);
-    return (angle < 0 ? angle + 360.0f : angle) - 180.0f;
 }
 
 }  // namespace

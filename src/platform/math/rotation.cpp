@@ -78,4 +78,15 @@ glm::vec3 Up(const glm::quat& rotation) {
     return rotation * glm::vec3(0.0f, 1.0f, 0.0f);
 }
 
+glm::vec2 YawPitch(glm::vec3 direction) {
+    direction = glm::normalize(direction);
+    return {glm::degrees(std::atan2(direction.x, direction.z)),
+            glm::degrees(std::asin(std::clamp(direction.y, -1.0f, 1.0f)))};
+}
+
+float WrapDegrees(float angle) {
+    angle = std::fmod(angle + 180.0f, 360.0f);
+    return (angle < 0 ? angle + 360.0f : angle) - 180.0f;
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 // and the axes a rotation carries (+Z forward, +Y up, +X right).
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 namespace engine {
@@ -29,5 +30,11 @@ glm::quat SlerpUnclamped(const glm::quat& a, const glm::quat& b, float t);
 glm::vec3 Forward(const glm::quat& rotation);
 glm::vec3 Right(const glm::quat& rotation);
 glm::vec3 Up(const glm::quat& rotation);
+
+/// The yaw (degrees about +Y, from +Z towards +X) and the pitch (degrees, up positive) of a
+/// direction, as a view pointing along it has them.
+glm::vec2 YawPitch(glm::vec3 direction);
+/// An angle in degrees brought into [-180, 180).
+float WrapDegrees(float angle);
 
 }  // namespace engine
