@@ -73,6 +73,8 @@ bool Session::PassedOver(const engine::GameObject& object) const {
 }
 
 void Session::PassOver(engine::GameObject& object) {
+    // Said in the log (with --log on standard error), so what was left and why can be read.
+    engine::Debug::LogWarningf("bot: {} left for another day: {}", object.Name(), player_.Failure());
     player_.ClearFailure();
     passedOver_.emplace_back(&object);
     ++day_.passedOver;
